@@ -1,0 +1,101 @@
+#include "headless_host.h"
+
+#include <charconv>
+#include <utility>
+
+#include "illegal_function_call.h"
+#include "music.h"
+
+namespace nalle {
+
+namespace {
+
+std::string shortestNumber(double value)
+{
+    char text[32];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    return error == std::errc{} ? std::string(text, end) : std::string("?");
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(KeyQueue& keys, double startClockSeconds, bool recordSound)
+    : keys_(keys), clock_(startClockSeconds), recordSound_(recordSound)
+{
+}
+
+void HeadlessHost::addKeys(const std::vector<KeyText>& keys)
+{
+    script_.insert(script_.end(), keys.begin(), keys.end());
+}
+
+void HeadlessHost::waitForInput()
+{
+    if (script_.empty() && onScriptEnd_) onScriptEnd_();
+    if (!script_.empty()) {
+        emptyGiven_ = false;
+        keys_.push(std::move(script_.front()));
+        script_.pop_front();
+        return;
+    }
+    if (emptyGiven_) throw ProgramStop{0};
+    emptyGiven_ = true;
+}
+
+void HeadlessHost::delay(int milliseconds)
+{
+    record("delay " + std::to_string(milliseconds));
+    sound(0.0, static_cast<std::int64_t>(milliseconds) * 1'000'000);
+}
+
+void HeadlessHost::tone(int frequency, double duration)
+{
+    record("tone " + std::to_string(frequency) + " " + shortestNumber(duration));
+    sound(frequency, nanosecondsFromSeconds(toneSeconds(duration)));
+}
+
+void HeadlessHost::playTune(std::string_view music)
+{
+    std::vector<Note> notes = parseMusic(music);
+    record("tune " + std::string(music));
+    // Note edges come from the running total, so rounding never adds up.
+    std::int64_t start = clock_.elapsedNanoseconds();
+    double seconds = 0.0;
+    for (const Note& note : notes) {
+        seconds += note.soundSeconds;
+        sound(note.frequency, start + nanosecondsFromSeconds(seconds) - clock_.elapsedNanoseconds());
+        seconds += note.silenceSeconds;
+        sound(0.0, start + nanosecondsFromSeconds(seconds) - clock_.elapsedNanoseconds());
+    }
+}
+
+void HeadlessHost::exitToSystem()
+{
+    record("exit");
+    exited_ = true;
+}
+
+void HeadlessHost::record(std::string_view what)
+{
+    events_.push_back(formatSeconds(clock_.elapsedNanoseconds()) + " " + std::string(what));
+}
+
+void HeadlessHost::sound(double frequency, std::int64_t nanoseconds)
+{
+    clock_.advance(nanoseconds);
+    if (!recordSound_) return;
+    std::size_t end = sampleIndex(clock_.elapsedNanoseconds());
+    if (end > samples_.size()) wave_.render(frequency, end - samples_.size(), samples_);
+}
+
+std::size_t HeadlessHost::sampleIndex(std::int64_t nanoseconds) const
+{
+    // Whole seconds first, so the product cannot overflow on long runs.
+    std::int64_t seconds = nanoseconds / VirtualClock::kNanosecondsPerSecond;
+    std::int64_t rest = nanoseconds % VirtualClock::kNanosecondsPerSecond;
+    return static_cast<std::size_t>(seconds * kSampleRate +
+                                    (rest * kSampleRate + VirtualClock::kNanosecondsPerSecond / 2) /
+                                        VirtualClock::kNanosecondsPerSecond);
+}
+
+}  // namespace nalle

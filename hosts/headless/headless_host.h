@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host.h"
+#include "key_queue.h"
+#include "square_wave.h"
+#include "virtual_clock.h"
+
+namespace nalle {
+
+// The host that plays a key script on a virtual clock, with no window and no speaker.
+// Each wait for a key gets the next script key. When the script has run out, the wait
+// that asked gets the empty text once, so it finishes its pass; the next wait ends the
+// run by throwing ProgramStop{0}. It records what the game did as event lines and, if
+// asked, the speaker's sound as samples on the virtual clock.
+class HeadlessHost : public Host {
+public:
+    static constexpr int kSampleRate = 22050;
+
+    HeadlessHost(KeyQueue& keys, double startClockSeconds = 0.0, bool recordSound = false);
+
+    // Appends keys to the script.
+    void addKeys(const std::vector<KeyText>& keys);
+    // Called by each wait that finds the script run out, before the runner decides to
+    // end; keys added here go on with the run as if the script had been longer.
+    void setOnScriptEnd(std::function<void()> hook) { onScriptEnd_ = std::move(hook); }
+
+    // "<seconds> delay <ms>", "<seconds> tone <Hz> <ticks>", "<seconds> tune <music>",
+    // "<seconds> exit": seconds of virtual time since the start, four decimals.
+    const std::vector<std::string>& events() const { return events_; }
+    // Mono samples at kSampleRate, one for each moment of virtual time so far.
+    const std::vector<std::int16_t>& samples() const { return samples_; }
+    double elapsedSeconds() const { return clock_.elapsedSeconds(); }
+    bool exited() const { return exited_; }
+
+    void waitForInput() override;
+    void delay(int milliseconds) override;
+    void tone(int frequency, double duration) override;
+    void playTune(std::string_view music) override;
+    double clockSeconds() override { return clock_.timeOfDay(); }
+    void exitToSystem() override;
+
+private:
+    void record(std::string_view what);
+    // Sounds a frequency (0: silence) for this long and moves the clock on.
+    void sound(double frequency, std::int64_t nanoseconds);
+    std::size_t sampleIndex(std::int64_t nanoseconds) const;
+
+    KeyQueue& keys_;
+    std::deque<KeyText> script_;
+    std::function<void()> onScriptEnd_;
+    bool emptyGiven_ = false;  // the script ran out and one wait has had its empty text
+    VirtualClock clock_;
+    bool recordSound_;
+    SquareWave wave_{kSampleRate};
+    std::vector<std::int16_t> samples_;
+    std::vector<std::string> events_;
+    bool exited_ = false;
+};
+
+}  // namespace nalle

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace nalle {
+
+// nalle [--fullscreen] [--scale N] [--mute] [--help] [--version]: the game in a window.
+int runWindow(int argc, char** argv);
+
+}  // namespace nalle

@@ -1,0 +1,73 @@
+#include "command_reader.h"
+
+#include "illegal_function_call.h"
+
+namespace nalle {
+namespace {
+
+constexpr int kDigitsBeforeMoreText = 4;
+
+char upperCase(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+void CommandReader::skipBlanks()
+{
+    while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t'))
+        ++position_;
+}
+
+bool CommandReader::atEnd()
+{
+    skipBlanks();
+    return position_ >= text_.size();
+}
+
+char CommandReader::peek()
+{
+    skipBlanks();
+    return upperCase(text_[position_]);
+}
+
+char CommandReader::take()
+{
+    const char c = peek();
+    ++position_;
+    return c;
+}
+
+bool CommandReader::nextIsLetter()
+{
+    if (atEnd()) return false;
+    const char c = peek();
+    return c >= 'A' && c <= 'Z';
+}
+
+std::int16_t CommandReader::readNumber()
+{
+    bool negative = false;
+    while (!atEnd() && (peek() == '+' || peek() == '-')) {
+        if (take() == '-') negative = !negative;
+    }
+    std::uint16_t value = 0;
+    int digits = 0;
+    while (!atEnd() && isDigit(peek())) {
+        value = static_cast<std::uint16_t>(value * 10 + (take() - '0'));
+        ++digits;
+        // A fifth digit must be the last character of the string.
+        if (digits > kDigitsBeforeMoreText && !atEnd()) throw IllegalFunctionCall();
+    }
+    if (!atEnd() && peek() == ';') take();
+    const auto signedValue = static_cast<std::int16_t>(value);
+    return negative ? static_cast<std::int16_t>(-signedValue) : signedValue;
+}
+
+}  // namespace nalle

@@ -1,0 +1,187 @@
+#include "draw_commands.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "command_reader.h"
+#include "illegal_function_call.h"
+
+namespace nalle {
+namespace {
+
+struct Direction {
+    char letter;
+    int dx;
+    int dy;
+};
+
+// The eight step moves; y grows downwards.
+constexpr std::array<Direction, 8> kDirections{{
+    {'U', 0, -1}, {'D', 0, 1}, {'L', -1, 0}, {'R', 1, 0},
+    {'E', 1, -1}, {'F', 1, 1}, {'G', -1, 1}, {'H', -1, -1},
+}};
+
+struct Offset {
+    int dx;
+    int dy;
+};
+
+constexpr int kMinScale = 1;
+constexpr int kMaxScale = 255;
+constexpr int kMaxQuarterTurns = 3;
+constexpr int kMaxTurnDegrees = 360;
+
+const Direction* findDirection(char letter)
+{
+    for (const Direction& direction : kDirections)
+        if (direction.letter == letter) return &direction;
+    return nullptr;
+}
+
+// Turns an offset counter-clockwise as seen on the screen (y down), so that a quarter
+// turn makes a move right into a move up. Odd angles round to the nearest pixel.
+Offset turned(Offset offset, int degrees)
+{
+    switch (((degrees % 360) + 360) % 360) {
+    case 0: return offset;
+    case 90: return {offset.dy, -offset.dx};
+    case 180: return {-offset.dx, -offset.dy};
+    case 270: return {-offset.dy, offset.dx};
+    default: break;
+    }
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return {static_cast<int>(std::lround(offset.dx * c + offset.dy * s)),
+            static_cast<int>(std::lround(-offset.dx * s + offset.dy * c))};
+}
+
+class Interpreter {
+public:
+    Interpreter(Screen& screen, std::string_view commands) : screen_(screen), reader_(commands) {}
+
+    void run()
+    {
+        while (!reader_.atEnd()) command(reader_.take());
+    }
+
+private:
+    void command(char letter)
+    {
+        if (const Direction* direction = findDirection(letter)) return stepMove(*direction);
+        switch (letter) {
+        case 'M': return pointMove();
+        case 'B': noDraw_ = true; return;
+        case 'N': noMove_ = true; return;
+        case 'C': return setColour();
+        case 'S': return setScale();
+        case 'A': return setQuarterTurns();
+        case 'T': return setTurnAngle();
+        case 'P': return paintAtPen();
+        default: throw IllegalFunctionCall();
+        }
+    }
+
+    // U D L R E F G H: the count is 1 when a letter or the end follows.
+    void stepMove(const Direction& direction)
+    {
+        const int count = (reader_.atEnd() || reader_.nextIsLetter()) ? 1 : reader_.readNumber();
+        const int distance = scaled(count);
+        moveBy({direction.dx * distance, direction.dy * distance});
+    }
+
+    // M x,y to an absolute point; with a sign first, both numbers are offsets.
+    void pointMove()
+    {
+        const bool relative = !reader_.atEnd() && (reader_.peek() == '+' || reader_.peek() == '-');
+        const int x = reader_.readNumber();
+        expectComma();
+        const int y = reader_.readNumber();
+        if (relative)
+            moveBy({scaled(x), scaled(y)});
+        else
+            moveTo(x, y);
+    }
+
+    void moveBy(Offset offset)
+    {
+        const Offset step = turned(offset, screen_.drawAngle());
+        const Point pen = screen_.pen();
+        moveTo(pen.x + step.dx, pen.y + step.dy);
+    }
+
+    // Draws to the target unless B came first, moves there unless N came first.
+    // The pen keeps 16 bits, so far targets wrap around like the pen's own counters.
+    void moveTo(int x, int y)
+    {
+        const Point target{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+        if (!noDraw_) screen_.drawSegment(screen_.pen(), target);
+        if (!noMove_) screen_.setPen(target);
+        noDraw_ = false;
+        noMove_ = false;
+    }
+
+    // Distances in units of the scale: count x scale / 4 pixels, truncated toward zero.
+    int scaled(int count) const { return count * screen_.drawScale() / 4; }
+
+    void setColour()
+    {
+        const int colour = reader_.readNumber();
+        if (colour < 0) throw IllegalFunctionCall();
+        screen_.setDrawingColour(colour);
+    }
+
+    void setScale()
+    {
+        const int scale = reader_.readNumber();
+        if (scale < kMinScale || scale > kMaxScale) throw IllegalFunctionCall();
+        screen_.setDrawScale(scale);
+    }
+
+    void setQuarterTurns()
+    {
+        const int turns = reader_.readNumber();
+        if (turns < 0 || turns > kMaxQuarterTurns) throw IllegalFunctionCall();
+        screen_.setDrawAngle(turns * 90);
+    }
+
+    void setTurnAngle()
+    {
+        if (reader_.atEnd() || reader_.take() != 'A') throw IllegalFunctionCall();
+        const int degrees = reader_.readNumber();
+        if (degrees < -kMaxTurnDegrees || degrees > kMaxTurnDegrees) throw IllegalFunctionCall();
+        screen_.setDrawAngle(degrees);
+    }
+
+    // P fill,border: a flood fill from the pen; it leaves the fill colour as drawing colour.
+    void paintAtPen()
+    {
+        const int fill = reader_.readNumber();
+        expectComma();
+        const int border = reader_.readNumber();
+        if (fill < 0 || border < 0) throw IllegalFunctionCall();
+        const Point pen = screen_.pen();
+        screen_.paint(pen.x, pen.y, fill, border);
+    }
+
+    void expectComma()
+    {
+        if (reader_.atEnd() || reader_.take() != ',') throw IllegalFunctionCall();
+    }
+
+    Screen& screen_;
+    CommandReader reader_;
+    bool noDraw_ = false;
+    bool noMove_ = false;
+};
+
+}  // namespace
+
+void drawCommands(Screen& screen, std::string_view commands)
+{
+    Interpreter(screen, commands).run();
+}
+
+}  // namespace nalle

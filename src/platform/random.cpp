@@ -1,0 +1,31 @@
+#include "random.h"
+
+#include <bit>
+#include <cmath>
+
+namespace nalle {
+
+void Random::randomize(float seed)
+{
+    // Fold every bit of the seed in, so seeds a hundredth of a second apart differ.
+    std::uint32_t bits = std::bit_cast<std::uint32_t>(seed);
+    bits ^= bits >> 16;
+    bits *= 0x7FEB352Du;
+    bits ^= bits >> 15;
+    bits *= 0x846CA68Bu;
+    bits ^= bits >> 16;
+    state_ = bits;
+}
+
+float Random::rnd()
+{
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<float>(state_ >> 8) / 16777216.0f;
+}
+
+float integerPart(float v)
+{
+    return std::floor(v);
+}
+
+}  // namespace nalle

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "block_buffer.h"
+
+namespace nalle {
+
+inline constexpr int kScreenWidth = 320;
+inline constexpr int kScreenHeight = 200;
+inline constexpr int kTextColumns = 40;
+inline constexpr int kTextRows = 25;
+inline constexpr int kOmitted = -1;  // an omitted colour or palette argument
+
+struct Point {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    friend bool operator==(Point, Point) = default;
+};
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(Rgb, Rgb) = default;
+};
+
+enum class PutAction { Or = 0, And = 1, InvertedCopy = 2, Copy = 3, Xor = 4 };
+
+// The 320x200 four-colour graphics screen with its 40x25 text cells.
+// Every operation that takes a point moves the pen there; every graphics operation that
+// draws sets the drawing colour. Both persist between calls: drawing strings rely on them.
+// Arguments out of range throw IllegalFunctionCall.
+class Screen {
+public:
+    using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+
+    Screen();
+
+    void setScreenMode(int mode);
+    void setColors(int background = kOmitted, int palette = kOmitted);
+    void clearScreen();
+
+    void plot(int x, int y, int colour = kOmitted);
+    void line(int x1, int y1, int x2, int y2, int colour = kOmitted);
+    void box(int x1, int y1, int x2, int y2, int colour = kOmitted);
+    void fillBox(int x1, int y1, int x2, int y2, int colour = kOmitted);
+    void circle(int x, int y, double radius, int colour = kOmitted,
+                std::optional<double> aspect = std::nullopt);
+    void paint(int x, int y, int fillColour = kOmitted, int borderColour = kOmitted);
+
+    void saveBlock(int x1, int y1, int x2, int y2, BlockBuffer& buffer);
+    void putBlock(int x, int y, const BlockBuffer& buffer, PutAction action);
+    void putBlock(int x, int y, const BlockBuffer& buffer, int action);
+
+    void locate(int row, int column);
+    void printText(std::string_view text, bool lineEnd = true);
+
+    // Shared drawing state, read and moved by drawing strings.
+    Point pen() const { return pen_; }
+    void setPen(Point p) { pen_ = p; }
+    int drawingColour() const { return drawingColour_; }
+    void setDrawingColour(int colour);  // reduced like any colour argument
+    // A segment in the drawing colour, both ends included, clipped; leaves the pen alone.
+    void drawSegment(Point from, Point to);
+    // Scale (in quarter pixels, 4 = one pixel per unit) and turn angle (degrees) of drawing
+    // strings; clearScreen puts them back to 4 and 0.
+    int drawScale() const { return drawScale_; }
+    void setDrawScale(int scale) { drawScale_ = scale; }
+    int drawAngle() const { return drawAngle_; }
+    void setDrawAngle(int degrees) { drawAngle_ = degrees; }
+
+    // What hosts and tests read.
+    int pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)]; }
+    const Pixels& pixels() const { return pixels_; }
+    int background() const { return background_; }
+    int palette() const { return palette_; }
+    Rgb displayColour(int colourNumber) const;  // colour number 0..3 as shown now
+    int cursorRow() const { return cursorRow_; }
+    int cursorColumn() const { return cursorColumn_; }
+    // Grows whenever pixels, background or palette change: hosts present only on change.
+    std::uint64_t version() const { return version_; }
+
+private:
+    void setPixel(int x, int y, int colour);
+    void drawCharacter(int row, int column, std::uint8_t code);
+    void newLine();
+    static int reduceColour(int colour);
+
+    Pixels pixels_{};
+    int background_ = 0;
+    int palette_ = 0;
+    int drawingColour_ = 3;
+    Point pen_{160, 100};
+    int cursorRow_ = 1;
+    int cursorColumn_ = 1;
+    int drawScale_ = 4;
+    int drawAngle_ = 0;
+    bool wrapPending_ = false;  // the last character filled column 40
+    std::uint64_t version_ = 0;
+};
+
+// The 16 standard PC colours, for the background.
+Rgb pcColour(int index);
+
+}  // namespace nalle
