@@ -132,7 +132,7 @@ private:
     {
         static constexpr char kDigits[] = "0123456789ABCDEF";
         std::string text;
-        for (int shift = value > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) text += kDigits[(value >> shift) & 0xF];
+        for (int shift = value > 0xFFFFF ? 20 : value > 0xFFFF ? 16 : 12; shift >= 0; shift -= 4) text += kDigits[(value >> shift) & 0xF];
         return text;
     }
 

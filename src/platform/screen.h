@@ -71,8 +71,8 @@ public:
     int drawAngle() const { return drawAngle_; }
     void setDrawAngle(int degrees) { drawAngle_ = degrees; }
 
-    // What hosts and tests read.
-    int pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)]; }
+    // What hosts and tests read; a point off the screen reads as colour 0.
+    int pixel(int x, int y) const { return onScreen(x, y) ? pixels_[indexOf(x, y)] : 0; }
     const Pixels& pixels() const { return pixels_; }
     int background() const { return background_; }
     int palette() const { return palette_; }
@@ -83,9 +83,13 @@ public:
     std::uint64_t version() const { return version_; }
 
 private:
-    void setPixel(int x, int y, int colour);
+    static bool onScreen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
+    static std::size_t indexOf(int x, int y) { return static_cast<std::size_t>(y * kScreenWidth + x); }
+    void setPixel(int x, int y, int colour);  // clipped: points off the screen are skipped
+    void drawLine(Point from, Point to, int colour);
     void drawCharacter(int row, int column, std::uint8_t code);
     void newLine();
+    void scrollTextUp();
     static int reduceColour(int colour);
 
     Pixels pixels_{};

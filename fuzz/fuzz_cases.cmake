@@ -1,0 +1,13 @@
+# The fuzz cases as a library, for the libFuzzer targets and for the corpus replay
+# that the normal test run makes.
+if(NOT TARGET nalle_fuzz_cases)
+    add_library(nalle_fuzz_cases STATIC
+        ${CMAKE_CURRENT_LIST_DIR}/draw_commands_case.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/game_keys_case.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/key_script_case.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/screen_checks.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/screen_operations_case.cpp
+    )
+    target_include_directories(nalle_fuzz_cases PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+    target_link_libraries(nalle_fuzz_cases PUBLIC nalle_pictures nalle_headless nalle_game_session)
+endif()

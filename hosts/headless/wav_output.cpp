@@ -1,0 +1,42 @@
+#include "wav_output.h"
+
+#include <string_view>
+
+namespace nalle {
+
+namespace {
+
+constexpr int kBytesPerSample = 2;
+constexpr std::uint32_t kHeaderBytesAfterSize = 36;  // the RIFF size counts from "WAVE"
+
+// WAV numbers are little-endian whatever the machine.
+void appendLittleEndian(std::string& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+std::string wavFile(const std::vector<std::int16_t>& samples, int sampleRate)
+{
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * kBytesPerSample);
+    const auto rate = static_cast<std::uint32_t>(sampleRate);
+    std::string wav;
+    wav.reserve(kHeaderBytesAfterSize + 8 + dataBytes);
+    wav += "RIFF";
+    appendLittleEndian(wav, kHeaderBytesAfterSize + dataBytes, 4);
+    wav += "WAVEfmt ";
+    appendLittleEndian(wav, 16, 4);  // size of the format chunk
+    appendLittleEndian(wav, 1, 2);   // PCM
+    appendLittleEndian(wav, 1, 2);   // mono
+    appendLittleEndian(wav, rate, 4);
+    appendLittleEndian(wav, rate * kBytesPerSample, 4);  // bytes a second
+    appendLittleEndian(wav, kBytesPerSample, 2);         // bytes a frame
+    appendLittleEndian(wav, 16, 2);                      // bits a sample
+    wav += "data";
+    appendLittleEndian(wav, dataBytes, 4);
+    for (std::int16_t sample : samples) appendLittleEndian(wav, static_cast<std::uint16_t>(sample), 2);
+    return wav;
+}
+
+}  // namespace nalle

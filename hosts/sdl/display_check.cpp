@@ -1,0 +1,39 @@
+#include "display_check.h"
+
+#include <array>
+
+namespace nalle {
+namespace {
+
+constexpr std::array<std::string_view, 2> kInvisibleDrivers{"offscreen", "dummy"};
+
+bool isInvisible(std::string_view driver)
+{
+    for (std::string_view invisible : kInvisibleDrivers)
+        if (driver == invisible) return true;
+    return false;
+}
+
+// SDL_VIDEODRIVER holds one driver name or a comma-separated list of them.
+bool isRequested(std::string_view driver, std::string_view requested)
+{
+    while (!requested.empty()) {
+        std::size_t comma = requested.find(',');
+        if (requested.substr(0, comma) == driver) return true;
+        if (comma == std::string_view::npos) break;
+        requested.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> displayProblem(std::string_view driver, const char* requestedDrivers)
+{
+    if (driver.empty()) return "no video driver could start";
+    if (!isInvisible(driver)) return std::nullopt;
+    if (requestedDrivers && isRequested(driver, requestedDrivers)) return std::nullopt;
+    return "no display to open a window on (is DISPLAY set?); nalle --headless plays without one";
+}
+
+}  // namespace nalle

@@ -1,0 +1,36 @@
+#pragma once
+
+namespace nalle {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(PixelSize, PixelSize) = default;
+};
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(PixelRect, PixelRect) = default;
+};
+
+// The game's pixels are taller than wide (6:5), so the 320x200 picture fills a 4:3 area.
+inline constexpr int kAspectWidth = 4;
+inline constexpr int kAspectHeight = 3;
+
+// The 4:3 area the picture fills in an output of this size: as large as fits, centred,
+// black borders round it.
+PixelRect pictureArea(PixelSize output);
+
+// A window of 320n x 240n: the 4:3 picture with n output pixels for each screen pixel across.
+PixelSize windowSizeForScale(int scale);
+
+// The largest scale, at most wanted and at least 1, whose window fits on the desktop.
+int fittingScale(int wanted, PixelSize desktop);
+
+// Sharp scaling: each screen pixel is first repeated a whole number of times across and
+// down (nearest neighbour), at least as often as the area needs, and that picture is then
+// scaled smoothly into the area. Only the edges between pixels blend; every row and column
+// keeps the same thickness even when the area is no whole multiple of 320x200.
+PixelSize prescaleFactors(PixelRect area);
+
+}  // namespace nalle

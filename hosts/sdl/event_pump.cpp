@@ -1,0 +1,75 @@
+#include "event_pump.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "illegal_function_call.h"
+#include "key_mapping.h"
+#include "screenshot.h"
+#include "window_commands.h"
+
+namespace nalle {
+
+void EventPump::pump()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void EventPump::handle(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_QUIT: throw ProgramStop{0};
+    case SDL_KEYDOWN: onKeyDown(event.key); break;
+    case SDL_TEXTINPUT: onText(event.text.text); break;
+    case SDL_WINDOWEVENT: onWindowEvent(event.window); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: display_.markExposed(); break;
+    default: break;
+    }
+}
+
+void EventPump::onKeyDown(const SDL_KeyboardEvent& key)
+{
+    switch (windowCommandFor(key.keysym.sym, key.keysym.mod)) {
+    case WindowCommand::ToggleFullscreen:
+        if (!key.repeat) display_.toggleFullscreen();
+        return;
+    case WindowCommand::SaveScreenshot:
+        if (!key.repeat) saveShot();
+        return;
+    case WindowCommand::None: break;
+    }
+    // Held keys repeat into the queue, as the PC keyboard does.
+    if (auto text = keyFromKeyPress(key.keysym.sym, key.keysym.mod)) keys_.push(*text);
+}
+
+void EventPump::onText(const char* utf8)
+{
+    for (KeyText& key : keysFromText(utf8)) keys_.push(std::move(key));
+}
+
+void EventPump::onWindowEvent(const SDL_WindowEvent& window)
+{
+    switch (window.event) {
+    case SDL_WINDOWEVENT_CLOSE: throw ProgramStop{0};
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: display_.markExposed(); break;
+    default: break;
+    }
+}
+
+void EventPump::saveShot()
+{
+    try {
+        std::string name = saveScreenshot(screen_);
+        std::fprintf(stderr, "nalle: saved %s\n", name.c_str());
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "nalle: %s\n", error.what());
+    }
+}
+
+}  // namespace nalle

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "key_queue.h"
+#include "screen.h"
+#include "window_display.h"
+
+namespace nalle {
+
+// Takes the window's events as they come: typed keys into the game's keyboard queue,
+// the window's own keys (Alt+Enter, PrintScreen) and redraw requests to the window.
+// Closing the window throws ProgramStop{0}.
+class EventPump {
+public:
+    EventPump(KeyQueue& keys, WindowDisplay& display, const Screen& screen)
+        : keys_(keys), display_(display), screen_(screen) {}
+
+    // Handles every event waiting now; never waits.
+    void pump();
+
+private:
+    void handle(const SDL_Event& event);
+    void onKeyDown(const SDL_KeyboardEvent& key);
+    void onText(const char* utf8);
+    void onWindowEvent(const SDL_WindowEvent& window);
+    void saveShot();
+
+    KeyQueue& keys_;
+    WindowDisplay& display_;
+    const Screen& screen_;
+};
+
+}  // namespace nalle

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "display_geometry.h"
+#include "screen.h"
+#include "window_options.h"
+
+namespace nalle {
+
+// The window that shows the 320x200 screen in a 4:3 area with black borders, sharp
+// scaled. It draws only when asked, and is asked only when something changed.
+class WindowDisplay {
+public:
+    // Throws std::runtime_error when no window can be made.
+    explicit WindowDisplay(const WindowOptions& options);
+    ~WindowDisplay();
+    WindowDisplay(const WindowDisplay&) = delete;
+    WindowDisplay& operator=(const WindowDisplay&) = delete;
+
+    // Whether the window shows something other than the screen does now.
+    bool needsPresent(const Screen& screen);
+    void present(const Screen& screen);
+    // The window was uncovered, resized or lost its picture: draw it again.
+    void markExposed() { exposed_ = true; }
+
+    void toggleFullscreen();
+    std::chrono::nanoseconds framePeriod() const { return framePeriod_; }
+    SDL_Window* window() const { return window_; }
+
+private:
+    void createRenderer();
+    void clearToBlack();
+    bool preparePrescaled(PixelRect area);
+    void freeTextures();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* screenTexture_ = nullptr;  // 320x200, one texel per screen pixel
+    SDL_Texture* prescaled_ = nullptr;      // the screen with each pixel repeated, see prescaleFactors
+    PixelSize prescaledSize_{};
+    bool prescaleWorks_ = true;
+
+    std::vector<std::uint32_t> shown_;  // what the window shows
+    std::vector<std::uint32_t> next_;   // what the screen shows now
+    std::uint64_t shownVersion_ = ~std::uint64_t{0};
+    bool exposed_ = true;
+    std::chrono::nanoseconds framePeriod_;
+};
+
+}  // namespace nalle

@@ -1,0 +1,129 @@
+#include "window_main.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "display_check.h"
+#include "game.h"
+#include "illegal_function_call.h"
+#include "key_queue.h"
+#include "platform.h"
+#include "quiet_stderr.h"
+#include "screen.h"
+#include "speaker.h"
+#include "window_display.h"
+#include "window_host.h"
+#include "window_options.h"
+
+#ifndef NALLE_VERSION
+#define NALLE_VERSION "unknown"
+#endif
+
+namespace nalle {
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+void sayProblem(const std::string& line)
+{
+    std::fprintf(stderr, "nalle: %s\n", line.c_str());
+}
+
+// SDL's video for the lifetime of the window.
+class SdlVideo {
+public:
+    SdlVideo()
+    {
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        int failed = 0;
+        {
+            // Drivers SDL tries and drops (Wayland without a compositor, say) print their
+            // own lines; whether a window can be had is told once, below.
+            QuietStderr quiet;
+            failed = SDL_Init(SDL_INIT_VIDEO);
+        }
+        if (failed != 0) throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+    }
+    ~SdlVideo() { SDL_Quit(); }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+std::unique_ptr<Speaker> openSpeaker(bool mute)
+{
+    if (mute) return std::make_unique<Speaker>();
+    std::unique_ptr<Speaker> speaker = Speaker::open();
+    if (speaker->silent()) sayProblem("no sound (" + speaker->problem() + "); playing silently");
+    return speaker;
+}
+
+void showIllegalFunctionCall(const IllegalFunctionCall& error, SDL_Window* window)
+{
+    std::fprintf(stderr, "%s\n", error.what());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "nalle", error.what(), window);
+}
+
+int playInWindow(const WindowOptions& options)
+{
+    SdlVideo video;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (auto problem = displayProblem(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"))) {
+        sayProblem(*problem);
+        return kExitFailure;
+    }
+    WindowDisplay display(options);
+    std::unique_ptr<Speaker> speaker = openSpeaker(options.mute);
+    Screen screen;
+    KeyQueue keys;
+    WindowHost host(screen, keys, display, *speaker);
+    Platform platform(screen, keys, host);
+    Game game(platform);
+    SDL_StartTextInput();
+    try {
+        game.run();
+    } catch (const ProgramStop& stop) {
+        return stop.exitCode;
+    } catch (const IllegalFunctionCall& error) {
+        showIllegalFunctionCall(error, display.window());
+        return kExitFailure;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int runWindow(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = parseWindowOptions(args);
+    if (auto* error = std::get_if<WindowOptionError>(&parsed)) {
+        sayProblem(error->message);
+        return kExitUsage;
+    }
+    const WindowOptions& options = std::get<WindowOptions>(parsed);
+    if (options.help) {
+        std::fputs(windowUsage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("nalle %s\n", NALLE_VERSION);
+        return 0;
+    }
+    try {
+        return playInWindow(options);
+    } catch (const ProgramStop& stop) {
+        return stop.exitCode;
+    } catch (const std::exception& error) {
+        sayProblem(error.what());
+        return kExitFailure;
+    }
+}
+
+}  // namespace nalle

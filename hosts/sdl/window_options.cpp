@@ -1,0 +1,76 @@
+#include "window_options.h"
+
+#include <charconv>
+
+namespace nalle {
+namespace {
+
+std::variant<int, WindowOptionError> parseScale(const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end || value < 1 || value > kMaxScale)
+        return WindowOptionError{"--scale wants a whole number from 1 to " + std::to_string(kMaxScale) +
+                           ", not '" + text + "'"};
+    return value;
+}
+
+}  // namespace
+
+std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vector<std::string>& args)
+{
+    WindowOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string scaleText;
+        if (arg == "--fullscreen") {
+            options.fullscreen = true;
+            continue;
+        }
+        if (arg == "--mute") {
+            options.mute = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            options.version = true;
+            continue;
+        }
+        if (arg == "--scale") {
+            if (i + 1 == args.size()) return WindowOptionError{"--scale needs a number"};
+            scaleText = args[++i];
+        } else if (arg.starts_with("--scale=")) {
+            scaleText = arg.substr(8);
+        } else if (arg.starts_with("-")) {
+            return WindowOptionError{"unknown option '" + arg + "' (try --help)"};
+        } else {
+            return WindowOptionError{"unexpected argument '" + arg + "' (try --help)"};
+        }
+        auto scale = parseScale(scaleText);
+        if (auto* error = std::get_if<WindowOptionError>(&scale)) return *error;
+        options.scale = std::get<int>(scale);
+        options.scaleGiven = true;
+    }
+    return options;
+}
+
+std::string windowUsage()
+{
+    return "usage: nalle [--fullscreen] [--scale N] [--mute] [--help] [--version]\n"
+           "       nalle --headless ...   (the game without a window, for scripts and tests)\n"
+           "\n"
+           "  --fullscreen  start in fullscreen (Alt+Enter switches at any time)\n"
+           "  --scale N     window of N times 320x240 (default 3, 960x720)\n"
+           "  --mute        no sound; the game keeps its timing\n"
+           "  --help        this text\n"
+           "  --version     the program's version\n"
+           "\n"
+           "Keys: Alt+Enter fullscreen, PrintScreen saves nalle-YYYYMMDD-HHMMSS.png here.\n"
+           "Closing the window ends the game.\n";
+}
+
+}  // namespace nalle

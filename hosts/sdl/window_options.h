@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace nalle {
+
+// How the player asked the window to run.
+struct WindowOptions {
+    bool fullscreen = false;
+    int scale = 3;              // window size in multiples of 320x240
+    bool scaleGiven = false;    // --scale was given: keep it even if the desktop is smaller
+    bool mute = false;
+    bool help = false;
+    bool version = false;
+};
+
+inline constexpr int kMaxScale = 12;
+
+// A command line the window refuses, said in one line.
+struct WindowOptionError {
+    std::string message;
+};
+
+// Reads the arguments after the program name.
+std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vector<std::string>& args);
+
+// What --help prints.
+std::string windowUsage();
+
+}  // namespace nalle

@@ -1,0 +1,73 @@
+#include "browser_keys.h"
+
+#include <array>
+#include <cstdint>
+
+#include "cp437.h"
+
+namespace nalle {
+
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    int code;
+    bool extended;  // a scan code after a zero byte
+};
+
+constexpr std::array kNamedKeys{
+    NamedKey{"Enter", 13, false},     NamedKey{"Escape", 27, false},   NamedKey{"Backspace", 8, false},
+    NamedKey{"Tab", 9, false},        NamedKey{"ArrowUp", 72, true},   NamedKey{"ArrowDown", 80, true},
+    NamedKey{"ArrowLeft", 75, true},  NamedKey{"ArrowRight", 77, true}, NamedKey{"Home", 71, true},
+    NamedKey{"End", 79, true},        NamedKey{"PageUp", 73, true},    NamedKey{"PageDown", 81, true},
+    NamedKey{"Insert", 82, true},     NamedKey{"Delete", 83, true},    NamedKey{"F1", 59, true},
+    NamedKey{"F2", 60, true},         NamedKey{"F3", 61, true},        NamedKey{"F4", 62, true},
+    NamedKey{"F5", 63, true},         NamedKey{"F6", 64, true},        NamedKey{"F7", 65, true},
+    NamedKey{"F8", 66, true},         NamedKey{"F9", 67, true},        NamedKey{"F10", 68, true},
+    NamedKey{"F11", 133, true},       NamedKey{"F12", 134, true},
+};
+
+// The one Unicode character a UTF-8 text holds, or nothing when it holds more or less.
+std::optional<char32_t> singleCharacter(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    auto lead = static_cast<std::uint8_t>(text[0]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || text.size() != length) return std::nullopt;
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        auto next = static_cast<std::uint8_t>(text[i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        character = (character << 6) | (next & 0x3F);
+    }
+    return character;
+}
+
+bool isLatinLetter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+}
+
+}  // namespace
+
+std::optional<KeyText> keyTextFromBrowser(std::string_view key, KeyModifiers modifiers)
+{
+    if (modifiers.meta) return std::nullopt;
+    for (const NamedKey& named : kNamedKeys) {
+        if (named.name != key) continue;
+        if (named.extended) return extendedKey(named.code);
+        return KeyText(1, static_cast<char>(named.code));
+    }
+    std::optional<char32_t> character = singleCharacter(key);
+    if (!character || *character < U' ') return std::nullopt;
+    // AltGr arrives as Ctrl+Alt and types characters of its own; plain Ctrl+letter is a control code.
+    if (modifiers.ctrl && !modifiers.alt) {
+        if (!isLatinLetter(*character)) return std::nullopt;
+        return KeyText(1, static_cast<char>((*character | 0x20) - U'a' + 1));
+    }
+    std::optional<std::uint8_t> code = cp437FromUnicode(*character);
+    if (!code) return std::nullopt;
+    return KeyText(1, static_cast<char>(*code));
+}
+
+}  // namespace nalle

@@ -1,0 +1,95 @@
+#include "web_host.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <emscripten.h>
+
+#include "music.h"
+#include "page_bridge.h"
+
+namespace nalle {
+
+namespace {
+
+// How late a browser timer may wake the game before the next pause stops making up for it.
+constexpr double kLateWakeUpMilliseconds = 25.0;
+
+}  // namespace
+
+WebHost::WebHost(const Screen& screen, std::optional<double> clockStart) : screen_(screen)
+{
+    if (clockStart) fixedClock_.emplace(*clockStart);
+}
+
+void WebHost::waitForInput()
+{
+    present();
+    nalle_page_waiting();
+    nalle_page_sleep(0.0, 1);
+    paceMilliseconds_ = kNoPause;
+}
+
+void WebHost::delay(int milliseconds)
+{
+    present();
+    pause(std::int64_t{milliseconds} * 1'000'000);
+}
+
+void WebHost::tone(int frequency, double duration)
+{
+    present();
+    double seconds = toneSeconds(duration);
+    nalle_page_sound(frequency, seconds);
+    pause(nanosecondsFromSeconds(seconds));
+}
+
+void WebHost::playTune(std::string_view music)
+{
+    std::vector<Note> notes = parseMusic(music);
+    present();
+    // The whole tune goes to the page at once so its notes follow each other exactly.
+    double seconds = 0.0;
+    for (const Note& note : notes) {
+        nalle_page_sound(note.frequency, note.soundSeconds);
+        nalle_page_sound(0.0, note.silenceSeconds);
+        seconds += note.soundSeconds;
+        seconds += note.silenceSeconds;
+    }
+    pause(nanosecondsFromSeconds(seconds));
+}
+
+double WebHost::clockSeconds()
+{
+    return fixedClock_ ? fixedClock_->timeOfDay() : nalle_page_local_clock();
+}
+
+void WebHost::exitToSystem()
+{
+    stop("");
+}
+
+void WebHost::stop(std::string_view message)
+{
+    present();
+    nalle_page_stop(std::string(message).c_str());
+}
+
+void WebHost::present()
+{
+    if (frame_.update(screen_)) nalle_page_present(frame_.data());
+}
+
+void WebHost::pause(std::int64_t nanoseconds)
+{
+    if (fixedClock_) fixedClock_->advance(nanoseconds);
+    // A pause right after another is due from where that one was due to end, so the
+    // browser's late wake-ups do not add up and slow the game down.
+    double now = emscripten_get_now();
+    double start = now - paceMilliseconds_ < kLateWakeUpMilliseconds ? paceMilliseconds_ : now;
+    paceMilliseconds_ = start + static_cast<double>(nanoseconds) / 1e6;
+    nalle_page_sleep(std::max(0.0, paceMilliseconds_ - now), 0);
+}
+
+}  // namespace nalle

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "frame_image.h"
+#include "host.h"
+#include "screen.h"
+#include "virtual_clock.h"
+
+namespace nalle {
+
+// The game in a browser page: the screen on a canvas, sound through Web Audio, keys from
+// the page (pushed into the KeyQueue by the page's key handler). Every wait hands control
+// back to the browser and resumes where it was.
+class WebHost : public Host {
+public:
+    // With a clock start the clock moves only by the game's pauses and sounds; without one
+    // it is the local time of day.
+    WebHost(const Screen& screen, std::optional<double> clockStart);
+
+    void waitForInput() override;
+    void delay(int milliseconds) override;
+    void tone(int frequency, double duration) override;
+    void playTune(std::string_view music) override;
+    double clockSeconds() override;
+    void exitToSystem() override;
+
+    // Shows why the program stopped (empty: it ended normally).
+    void stop(std::string_view message);
+
+private:
+    void present();
+    // Holds the game for this long, keeping the pace across calls; moves a fixed clock on.
+    void pause(std::int64_t nanoseconds);
+
+    const Screen& screen_;
+    FrameImage frame_;
+    std::optional<VirtualClock> fixedClock_;
+    static constexpr double kNoPause = -1e300;
+    double paceMilliseconds_ = kNoPause;  // page time when the last pause was due to end
+};
+
+}  // namespace nalle

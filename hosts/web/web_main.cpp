@@ -1,0 +1,76 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <emscripten.h>
+
+#include "browser_keys.h"
+#include "game.h"
+#include "illegal_function_call.h"
+#include "key_queue.h"
+#include "page_bridge.h"
+#include "platform.h"
+#include "screen.h"
+#include "web_host.h"
+#include "web_options.h"
+
+namespace {
+
+// The keyboard queue lives for the whole page: the page's key handler fills it between
+// the game's turns.
+nalle::KeyQueue keyQueue;
+// The page writes each key's `key` value here (UTF-8, zero-terminated) before nalle_key.
+char keyName[64];
+
+int runGame(const nalle::WebOptions& options)
+{
+    static nalle::Screen screen;
+    static nalle::WebHost host(screen, options.clockStart);
+    static nalle::Platform platform(screen, keyQueue, host);
+    static nalle::Game game(platform);
+    try {
+        game.run();
+    } catch (const nalle::IllegalFunctionCall& error) {
+        host.stop(error.what());
+        return 1;
+    } catch (const nalle::ProgramStop& stop) {
+        host.stop("");
+        return stop.exitCode;
+    }
+    return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE char* nalle_key_buffer()
+{
+    return keyName;
+}
+
+// One browser keydown: 1 if the game takes it (the page then keeps it from the browser).
+// Modifier bits: 1 Ctrl, 2 Alt, 4 Meta.
+EMSCRIPTEN_KEEPALIVE int nalle_key(int modifierBits)
+{
+    keyName[sizeof keyName - 1] = '\0';
+    nalle::KeyModifiers modifiers{(modifierBits & 1) != 0, (modifierBits & 2) != 0, (modifierBits & 4) != 0};
+    std::optional<nalle::KeyText> key = nalle::keyTextFromBrowser(keyName, modifiers);
+    if (!key) return 0;
+    keyQueue.push(std::move(*key));
+    return 1;
+}
+}
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    nalle::WebOptions options;
+    try {
+        options = nalle::parseWebOptions(arguments);
+    } catch (const nalle::WebOptionsError& error) {
+        nalle_page_stop((std::string("nalle: ") + error.what()).c_str());
+        return 1;
+    }
+    return runGame(options);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace nalle {
+
+// What the page hands the game as its arguments, taken from the page address.
+struct WebOptions {
+    // --clock HH:MM:SS.hh: the clock starts there and moves only with the game's own pauses
+    // and sounds, as in the headless runner, so the same keys pick the same places.
+    std::optional<double> clockStart;
+};
+
+// A setting the page cannot use; what() is one line that says which and why.
+class WebOptionsError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+WebOptions parseWebOptions(const std::vector<std::string_view>& arguments);
+
+}  // namespace nalle

@@ -1,0 +1,80 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "illegal_function_call.h"
+#include "screen.h"
+#include "screen_point.h"
+
+namespace nalle {
+
+namespace {
+
+constexpr int kDefaultRatio = 213;  // 213/256 on the vertical axis: the pixels are tall
+constexpr double kLargestRadius = 32767.0;
+
+// How much one axis of the ellipse is shortened, in 1/256, and which axis.
+struct AxisRatio {
+    int q = kDefaultRatio;
+    bool vertical = true;
+};
+
+AxisRatio axisRatio(std::optional<double> aspect)
+{
+    if (!aspect) return {};
+    const double a = *aspect;
+    if (a <= 1.0) return {static_cast<int>(std::lround(256.0 * a)), true};
+    return {static_cast<int>(std::lround(256.0 / a)), false};
+}
+
+// The offset shortened by q/256 and rounded, the same on both sides of the centre.
+int scaled(int offset, int q)
+{
+    const int magnitude = (std::abs(offset) * q + 128) / 256;
+    return offset < 0 ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+void Screen::circle(int x, int y, double radius, int colour, std::optional<double> aspect)
+{
+    if (!(radius >= 0.0) || radius > kLargestRadius) throw IllegalFunctionCall();
+    if (aspect && !(*aspect >= 0.0)) throw IllegalFunctionCall();
+    const int r = static_cast<int>(std::lround(radius));
+    const AxisRatio ratio = axisRatio(aspect);
+
+    drawingColour_ = reduceColour(colour);
+    const Point centre = screenPoint(x, y);
+    pen_ = centre;
+    const auto plotOffset = [&](int dx, int dy) {
+        if (ratio.vertical) {
+            dy = scaled(dy, ratio.q);
+        } else {
+            dx = scaled(dx, ratio.q);
+        }
+        setPixel(centre.x + dx, centre.y + dy, drawingColour_);
+    };
+
+    // The first octant by the midpoint rule, mirrored into the other seven.
+    int px = 0;
+    int py = r;
+    int d = 1 - r;
+    for (;;) {
+        plotOffset(px, py);
+        plotOffset(-px, py);
+        plotOffset(px, -py);
+        plotOffset(-px, -py);
+        plotOffset(py, px);
+        plotOffset(-py, px);
+        plotOffset(py, -px);
+        plotOffset(-py, -px);
+        if (px >= py) break;
+        if (d >= 0) {
+            d = d - 2 * py + 2;
+            --py;
+        }
+        d = d + 2 * px + 3;
+        ++px;
+    }
+}
+
+}  // namespace nalle

@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "screen.h"
+#include "screen_point.h"
+
+namespace nalle {
+
+namespace {
+
+int signOf(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// Offset along the minor axis after `step` steps along the major axis, for a line that
+// moves `minor` pixels while it moves `major`: the exact path rounded to the nearest
+// pixel, a path exactly half-way between two pixels keeping the smaller offset.
+int minorOffset(int step, int major, int minor)
+{
+    const long long twiceError = 2LL * step * minor - major;
+    if (twiceError <= 0) return 0;
+    const long long twiceMajor = 2LL * major;
+    return static_cast<int>((twiceError + twiceMajor - 1) / twiceMajor);
+}
+
+// The steps 0..length at which start + step * direction lies in 0..limit-1.
+std::pair<int, int> stepsOnScreen(int start, int direction, int length, int limit)
+{
+    if (direction >= 0) return {std::max(0, -start), std::min(length, limit - 1 - start)};
+    return {std::max(0, start - (limit - 1)), std::min(length, start)};
+}
+
+}  // namespace
+
+// Every pixel of the full line's path is computed, but only the steps whose major
+// coordinate lies on the screen are walked, so an off-screen stretch costs nothing.
+void Screen::drawLine(Point from, Point to, int colour)
+{
+    if (to.y < from.y) std::swap(from, to);  // drawn from the end with the smaller y
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const bool alongX = std::abs(dx) >= dy;
+    const int major = alongX ? std::abs(dx) : dy;
+    const int minor = alongX ? dy : std::abs(dx);
+    const int majorDirection = alongX ? signOf(dx) : 1;
+    const int minorDirection = alongX ? 1 : signOf(dx);
+    const int majorStart = alongX ? from.x : from.y;
+    const int minorStart = alongX ? from.y : from.x;
+    const auto [first, last] =
+        stepsOnScreen(majorStart, majorDirection, major, alongX ? kScreenWidth : kScreenHeight);
+    for (int step = first; step <= last; ++step) {
+        const int a = majorStart + step * majorDirection;
+        const int b = minorStart + minorOffset(step, major, minor) * minorDirection;
+        if (alongX) {
+            setPixel(a, b, colour);
+        } else {
+            setPixel(b, a, colour);
+        }
+    }
+}
+
+void Screen::drawSegment(Point from, Point to)
+{
+    drawLine(from, to, drawingColour_);
+}
+
+void Screen::line(int x1, int y1, int x2, int y2, int colour)
+{
+    drawingColour_ = reduceColour(colour);
+    const Point from = screenPoint(x1, y1);
+    const Point to = screenPoint(x2, y2);
+    pen_ = from;
+    drawLine(from, to, drawingColour_);
+    pen_ = to;
+}
+
+void Screen::box(int x1, int y1, int x2, int y2, int colour)
+{
+    drawingColour_ = reduceColour(colour);
+    const Point a = screenPoint(x1, y1);
+    const Point b = screenPoint(x2, y2);
+    pen_ = a;
+    drawLine(a, Point{b.x, a.y}, drawingColour_);
+    drawLine(Point{b.x, a.y}, b, drawingColour_);
+    drawLine(b, Point{a.x, b.y}, drawingColour_);
+    drawLine(Point{a.x, b.y}, a, drawingColour_);
+    pen_ = b;
+}
+
+void Screen::fillBox(int x1, int y1, int x2, int y2, int colour)
+{
+    drawingColour_ = reduceColour(colour);
+    const Point a = screenPoint(x1, y1);
+    const Point b = screenPoint(x2, y2);
+    pen_ = a;
+    const int left = std::max<int>(0, std::min(a.x, b.x));
+    const int right = std::min<int>(kScreenWidth - 1, std::max(a.x, b.x));
+    const int top = std::max<int>(0, std::min(a.y, b.y));
+    const int bottom = std::min<int>(kScreenHeight - 1, std::max(a.y, b.y));
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) setPixel(x, y, drawingColour_);
+    }
+    pen_ = b;
+}
+
+}  // namespace nalle

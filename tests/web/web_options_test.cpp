@@ -1,0 +1,44 @@
+#include "web_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace nalle {
+namespace {
+
+TEST(WebOptionsTest, NoSettingsMeansTheLocalClock)
+{
+    EXPECT_FALSE(parseWebOptions({}).clockStart);
+}
+
+TEST(WebOptionsTest, ClockSettingFixesTheStart)
+{
+    EXPECT_EQ(parseWebOptions({"--clock", "08:30:00.25"}).clockStart, 3060025 / 100.0);
+}
+
+struct BadCase {
+    std::vector<std::string_view> arguments;
+    std::string message;
+};
+
+class BadWebOptionsTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadWebOptionsTest, SaysWhatIsWrongInOneLine)
+{
+    try {
+        parseWebOptions(GetParam().arguments);
+        FAIL() << "accepted";
+    } catch (const WebOptionsError& error) {
+        EXPECT_EQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, BadWebOptionsTest, testing::Values(
+    BadCase{{"--fast"}, "unknown setting '--fast'"},
+    BadCase{{"--clock"}, "clock: a time HH:MM:SS.hh is missing"},
+    BadCase{{"--clock", "noon"}, "clock: 'noon' is not a time HH:MM:SS.hh"},
+    BadCase{{"--clock", "12:00:00", "extra"}, "unknown setting 'extra'"}));
+
+}  // namespace
+}  // namespace nalle

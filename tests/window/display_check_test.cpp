@@ -1,0 +1,39 @@
+#include "display_check.h"
+
+#include <gtest/gtest.h>
+
+namespace nalle {
+namespace {
+
+struct DriverCase {
+    const char* driver;
+    const char* requested;  // SDL_VIDEODRIVER, or null when unset
+    bool refused;
+};
+
+class VideoDrivers : public testing::TestWithParam<DriverCase> {};
+
+TEST_P(VideoDrivers, AreRefusedWhenTheyShowNothing)
+{
+    const DriverCase& c = GetParam();
+    std::optional<std::string> problem = displayProblem(c.driver, c.requested);
+    EXPECT_EQ(problem.has_value(), c.refused) << c.driver << " / " << (c.requested ? c.requested : "unset");
+    if (problem) {
+        EXPECT_EQ(problem->find('\n'), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, VideoDrivers,
+    testing::Values(DriverCase{"x11", nullptr, false}, DriverCase{"wayland", nullptr, false},
+                    DriverCase{"x11", "x11", false}, DriverCase{"kmsdrm", nullptr, false},
+                    DriverCase{"offscreen", nullptr, true},   // SDL's silent fall-back with no display
+                    DriverCase{"dummy", nullptr, true},
+                    DriverCase{"offscreen", "x11", true},
+                    DriverCase{"offscreen", "offscreen", false},  // asked for on purpose
+                    DriverCase{"dummy", "x11,dummy", false},
+                    DriverCase{"dummy", "dummyx", true},
+                    DriverCase{"", nullptr, true}));
+
+}  // namespace
+}  // namespace nalle

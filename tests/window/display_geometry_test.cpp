@@ -1,0 +1,95 @@
+#include "display_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace nalle {
+namespace {
+
+struct AreaCase {
+    PixelSize output;
+    PixelRect expected;
+};
+
+class PictureAreas : public testing::TestWithParam<AreaCase> {};
+
+TEST_P(PictureAreas, AreTheLargestCentred4To3)
+{
+    const AreaCase& c = GetParam();
+    EXPECT_EQ(pictureArea(c.output), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, PictureAreas,
+    testing::Values(AreaCase{{960, 720}, {0, 0, 960, 720}},        // the starting window: no borders
+                    AreaCase{{320, 240}, {0, 0, 320, 240}},
+                    AreaCase{{1280, 1024}, {0, 32, 1280, 960}},    // taller: bars above and below
+                    AreaCase{{1000, 600}, {100, 0, 800, 600}},     // wider: bars left and right
+                    AreaCase{{1920, 1080}, {240, 0, 1440, 1080}},
+                    AreaCase{{1001, 600}, {100, 0, 800, 600}},
+                    AreaCase{{641, 480}, {0, 0, 640, 480}}));
+
+TEST(PictureArea, ShowsScreenPixelsSixHighToFiveWide)
+{
+    for (PixelSize output : {PixelSize{960, 720}, PixelSize{1000, 600}, PixelSize{1280, 1024},
+                             PixelSize{777, 555}, PixelSize{333, 999}}) {
+        PixelRect area = pictureArea(output);
+        double pixelWidth = area.width / 320.0;
+        double pixelHeight = area.height / 200.0;
+        EXPECT_NEAR(pixelHeight / pixelWidth, 6.0 / 5.0, 0.01) << output.width << "x" << output.height;
+        EXPECT_LE(area.x + area.width, output.width);
+        EXPECT_LE(area.y + area.height, output.height);
+        EXPECT_LE(std::abs((output.width - area.width) - 2 * area.x), 1);
+        EXPECT_LE(std::abs((output.height - area.height) - 2 * area.y), 1);
+    }
+}
+
+TEST(WindowSize, ForScaleThreeIs960By720)
+{
+    EXPECT_EQ(windowSizeForScale(3), (PixelSize{960, 720}));
+    EXPECT_EQ(windowSizeForScale(1), (PixelSize{320, 240}));
+}
+
+struct FitCase {
+    int wanted;
+    PixelSize desktop;
+    int expected;
+};
+
+class FittingScales : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FittingScales, ShrinkToTheDesktop)
+{
+    const FitCase& c = GetParam();
+    EXPECT_EQ(fittingScale(c.wanted, c.desktop), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, FittingScales,
+                         testing::Values(FitCase{3, {1920, 1050}, 3}, FitCase{3, {960, 720}, 3},
+                                         FitCase{3, {1024, 700}, 2}, FitCase{3, {800, 600}, 2},
+                                         FitCase{3, {640, 400}, 1}, FitCase{3, {200, 100}, 1},
+                                         FitCase{5, {1920, 1200}, 5}, FitCase{6, {1920, 1200}, 5}));
+
+struct PrescaleCase {
+    PixelRect area;
+    PixelSize expected;
+};
+
+class Prescales : public testing::TestWithParam<PrescaleCase> {};
+
+TEST_P(Prescales, RepeatEachPixelAtLeastAsOftenAsTheAreaNeeds)
+{
+    const PrescaleCase& c = GetParam();
+    EXPECT_EQ(prescaleFactors(c.area), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, Prescales,
+                         testing::Values(PrescaleCase{{0, 0, 960, 720}, {3, 4}},   // 3 across, 3.6 down
+                                         PrescaleCase{{0, 0, 1280, 960}, {4, 5}},  // 4.8 down
+                                         PrescaleCase{{0, 0, 1600, 1200}, {5, 6}}, // whole multiples
+                                         PrescaleCase{{0, 0, 320, 240}, {1, 2}},
+                                         PrescaleCase{{0, 0, 160, 120}, {1, 1}}));
+
+}  // namespace
+}  // namespace nalle

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Plays the start of a game in a real window under Xvfb, typing with xdotool, and checks
+# that the window shows exactly what the headless runner shows for the same keys: the
+# title (and its PrintScreen shot), the mode prompt after ENTER at the title and ENTER
+# typed during the intro, the first round after a lower-case "v" (also letterboxed after a
+# resize), and the round after an "ä" as first guess. Then it closes the window and
+# expects exit code 0.
+#
+# The round's place is picked from the clock, so the game runs under faketime with the
+# time of day standing still at 12:00:00.00, and the headless runner gets a start time
+# that reaches 12:00:00.00 when its virtual clock comes to the same point.
+#
+# window_end_to_end_test.sh NALLE COMPARE_TOOL CLOSE_TOOL
+set -u
+nalle=$1 compare_tool=$2 close_tool=$3
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xvfb_session.sh"
+need_tools faketime
+start_xvfb
+cd "$work_dir"
+
+headless() {  # keys, output png, more options...
+    local keys=$1 out=$2
+    shift 2
+    "$nalle" --headless --keys "$keys" --screen "$out" "$@" || fail "headless run of '$keys' failed"
+}
+
+# Virtual time the start sequence takes before the round reads the clock.
+"$nalle" --headless --keys '{ENTER}{ENTER}' --events "$work_dir/start.events" >/dev/null ||
+    fail "headless start sequence failed"
+start_ms=$(awk '$2 == "delay" { ms += $3 } $2 != "delay" { bad = 1 } END { if (bad) exit 1; print ms }' \
+    "$work_dir/start.events") || fail "the start sequence has more than pauses: $(cat "$work_dir/start.events")"
+round_clock=$((12 * 360000))
+headless_start=$((round_clock - start_ms / 10))
+clock_text=$(printf '%02d:%02d:%02d.%02d' $((headless_start / 360000)) $((headless_start / 6000 % 60)) \
+    $((headless_start / 100 % 60)) $((headless_start % 100)))
+
+headless '' title.png
+headless '{ENTER}{ENTER}' mode.png
+headless '{ENTER}{ENTER}v' round.png --clock "$clock_text"
+headless '{ENTER}{ENTER}vä' guess.png --clock "$clock_text"
+
+TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+    faketime -f '2024-01-01 12:00:00' "$nalle" --mute >"$work_dir/game.out" 2>"$work_dir/game.err" &
+game_pid=$!
+window=$(find_game_window) || fail "no window appeared: $(cat "$work_dir/game.err")"
+
+wait_for_screen "$window" title.png "the title screen"
+
+xdotool key --window "$window" Print
+for _ in $(seq 100); do
+    shot=$(ls nalle-*.png 2>/dev/null | head -1)
+    [ -n "$shot" ] && break
+    sleep 0.05
+done
+[ -n "$shot" ] || fail "PrintScreen saved no nalle-*.png"
+[[ "$shot" =~ ^nalle-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "screenshot named $shot"
+"$compare_tool" --whole "$shot" title.png || fail "the PrintScreen shot is not the title screen"
+echo "ok: PrintScreen saved $shot"
+
+# The second ENTER comes while the bear still climbs: it waits in the keyboard queue and
+# ends the instruction screen after its first pass.
+xdotool key --window "$window" Return Return
+wait_for_screen "$window" mode.png "the mode prompt"
+
+xdotool key --window "$window" v
+wait_for_screen "$window" round.png "the first round"
+
+xdotool windowsize "$window" 1000 600
+wait_for_screen "$window" round.png "the first round, letterboxed in 1000x600"
+
+xdotool key --window "$window" adiaeresis
+wait_for_screen "$window" guess.png "the round after ä"
+
+"$close_tool" "$window" || fail "cannot ask the window to close"
+wait_for_exit 10 || fail "the game did not end when its window was closed"
+[ "$game_code" = 0 ] || fail "closing the window gave exit code $game_code: $(cat "$work_dir/game.err")"
+echo "ok: closing the window ends the game with exit code 0"

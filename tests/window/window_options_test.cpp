@@ -1,0 +1,86 @@
+#include "window_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace nalle {
+namespace {
+
+struct AcceptedCase {
+    std::vector<std::string> args;
+    bool fullscreen;
+    int scale;
+    bool scaleGiven;
+    bool mute;
+    bool help;
+    bool version;
+};
+
+class AcceptedOptions : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedOptions, GiveTheseSettings)
+{
+    const AcceptedCase& c = GetParam();
+    auto parsed = parseWindowOptions(c.args);
+    ASSERT_TRUE(std::holds_alternative<WindowOptions>(parsed)) << std::get<WindowOptionError>(parsed).message;
+    const WindowOptions& options = std::get<WindowOptions>(parsed);
+    EXPECT_EQ(options.fullscreen, c.fullscreen);
+    EXPECT_EQ(options.scale, c.scale);
+    EXPECT_EQ(options.scaleGiven, c.scaleGiven);
+    EXPECT_EQ(options.mute, c.mute);
+    EXPECT_EQ(options.help, c.help);
+    EXPECT_EQ(options.version, c.version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, AcceptedOptions,
+    testing::Values(AcceptedCase{{}, false, 3, false, false, false, false},
+                    AcceptedCase{{"--fullscreen"}, true, 3, false, false, false, false},
+                    AcceptedCase{{"--scale", "1"}, false, 1, true, false, false, false},
+                    AcceptedCase{{"--scale=12"}, false, 12, true, false, false, false},
+                    AcceptedCase{{"--mute", "--scale", "4", "--fullscreen"}, true, 4, true, true, false, false},
+                    AcceptedCase{{"--help"}, false, 3, false, false, true, false},
+                    AcceptedCase{{"-h"}, false, 3, false, false, true, false},
+                    AcceptedCase{{"--version"}, false, 3, false, false, false, true},
+                    AcceptedCase{{"--scale", "2", "--scale", "5"}, false, 5, true, false, false, false}));
+
+struct RefusedCase {
+    std::vector<std::string> args;
+    std::string saysPart;
+};
+
+class RefusedOptions : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedOptions, SayWhyInOneLine)
+{
+    const RefusedCase& c = GetParam();
+    auto parsed = parseWindowOptions(c.args);
+    ASSERT_TRUE(std::holds_alternative<WindowOptionError>(parsed));
+    const std::string& message = std::get<WindowOptionError>(parsed).message;
+    EXPECT_NE(message.find(c.saysPart), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, RefusedOptions,
+                         testing::Values(RefusedCase{{"--bogus"}, "--bogus"},
+                                         RefusedCase{{"game.bas"}, "game.bas"},
+                                         RefusedCase{{"--mute", "-x"}, "-x"},
+                                         RefusedCase{{"--scale"}, "--scale"},
+                                         RefusedCase{{"--scale", "0"}, "'0'"},
+                                         RefusedCase{{"--scale", "13"}, "'13'"},
+                                         RefusedCase{{"--scale", "-2"}, "'-2'"},
+                                         RefusedCase{{"--scale", "3x"}, "'3x'"},
+                                         RefusedCase{{"--scale="}, "''"},
+                                         RefusedCase{{"--scale", "99999999999999"}, "99999999999999"}));
+
+TEST(WindowUsage, NamesEveryOption)
+{
+    std::string usage = windowUsage();
+    for (const char* option : {"--fullscreen", "--scale N", "--mute", "--help", "--version", "--headless"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace nalle

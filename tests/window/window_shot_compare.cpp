@@ -1,0 +1,134 @@
+// window_shot_compare [--whole] [--reduced OUT.png] CAPTURE.png EXPECTED.png
+//
+// Reduces a capture of the game's window to the 320x200 screen it shows and compares it
+// with an expected screen (a headless run's --screen picture). The picture fills the
+// largest centred 4:3 area of the window; each screen pixel is read at the centre of its
+// scaled block, and everything round the area must be black. --whole: the capture is
+// itself a 320x200 screen (a PrintScreen shot).
+// Exit 0: the same; 1: they differ (first differences on stdout); 2: bad input.
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "png_read.h"
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 200;
+
+struct Area {
+    int x, y, width, height;
+};
+
+Area largest4To3(int width, int height)
+{
+    Area area{0, 0, width, height};
+    if (width * 3 > height * 4)
+        area.width = (height * 4 + 1) / 3;
+    else
+        area.height = (width * 3 + 2) / 4;
+    area.x = (width - area.width) / 2;
+    area.y = (height - area.height) / 2;
+    return area;
+}
+
+bool isBlack(const std::uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
+
+// Pixels outside the area that are not black; the first one is reported.
+int countLitBorder(const nalle::RgbPicture& capture, Area area)
+{
+    int lit = 0;
+    for (int y = 0; y < capture.height; ++y) {
+        for (int x = 0; x < capture.width; ++x) {
+            bool inside = x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+            if (inside || isBlack(capture.at(x, y))) continue;
+            if (lit++ == 0) std::printf("border pixel (%d,%d) is not black\n", x, y);
+        }
+    }
+    return lit;
+}
+
+nalle::RgbPicture reduce(const nalle::RgbPicture& capture, Area area)
+{
+    nalle::RgbPicture screen{kWidth, kHeight, std::vector<std::uint8_t>(kWidth * kHeight * 3)};
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            int sx = area.x + static_cast<int>((x + 0.5) * area.width / kWidth);
+            int sy = area.y + static_cast<int>((y + 0.5) * area.height / kHeight);
+            std::memcpy(&screen.bytes[(static_cast<std::size_t>(y) * kWidth + x) * 3], capture.at(sx, sy), 3);
+        }
+    }
+    return screen;
+}
+
+int countDifferences(const nalle::RgbPicture& shown, const nalle::RgbPicture& expected)
+{
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint8_t* a = shown.at(x, y);
+            const std::uint8_t* b = expected.at(x, y);
+            if (std::memcmp(a, b, 3) == 0) continue;
+            if (differ++ < 5)
+                std::printf("(%d,%d): window %02X%02X%02X, expected %02X%02X%02X\n", x, y, a[0], a[1], a[2], b[0],
+                            b[1], b[2]);
+        }
+    }
+    return differ;
+}
+
+int compare(int argc, char** argv)
+{
+    bool whole = false;
+    std::string reducedPath;
+    std::string paths[2];
+    int pathCount = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--whole")
+            whole = true;
+        else if (arg == "--reduced" && i + 1 < argc)
+            reducedPath = argv[++i];
+        else if (pathCount < 2 && !arg.starts_with("--"))
+            paths[pathCount++] = arg;
+        else
+            throw std::invalid_argument("usage: window_shot_compare [--whole] [--reduced OUT.png] CAPTURE EXPECTED");
+    }
+    if (pathCount != 2) throw std::invalid_argument("usage: window_shot_compare [--whole] [--reduced OUT.png] CAPTURE EXPECTED");
+
+    nalle::RgbPicture capture = nalle::readPngPicture(paths[0]);
+    nalle::RgbPicture expected = nalle::readPngPicture(paths[1]);
+    if (expected.width != kWidth || expected.height != kHeight)
+        throw std::invalid_argument(paths[1] + " is not a 320x200 screen");
+    if (whole && (capture.width != kWidth || capture.height != kHeight))
+        throw std::invalid_argument(paths[0] + " is not a 320x200 screen");
+    if (capture.width < kWidth || capture.height < kHeight)
+        throw std::invalid_argument(paths[0] + " is smaller than the screen");
+
+    Area area = largest4To3(capture.width, capture.height);
+    int lit = whole ? 0 : countLitBorder(capture, area);
+    nalle::RgbPicture shown = whole ? capture : reduce(capture, area);
+    if (!reducedPath.empty()) nalle::writePngPicture(reducedPath, shown);
+    int differ = countDifferences(shown, expected);
+    if (differ == 0 && lit == 0) {
+        std::printf("same\n");
+        return 0;
+    }
+    std::printf("%d of %d pixels differ, %d border pixels lit\n", differ, kWidth * kHeight, lit);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return compare(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "window_shot_compare: %s\n", error.what());
+        return 2;
+    }
+}

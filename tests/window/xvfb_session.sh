@@ -1,0 +1,88 @@
+# Shared by the window tests: a private X server with a Finnish keyboard, and helpers to
+# find, type into and photograph the game's window. Source it; everything it starts is
+# stopped when the test's shell exits, also on failure.
+
+work_dir=$(mktemp -d "${TMPDIR:-/tmp}/nalle-window-test.XXXXXX")
+xvfb_pid=
+game_pid=
+
+stop_session() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    if [ -n "${KEEP_WINDOW_TEST_FILES:-}" ]; then echo "files kept in $work_dir"; else rm -rf "$work_dir"; fi
+}
+trap stop_session EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+need_tools() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+    done
+}
+
+# Starts Xvfb on a display number it picks itself. -noreset: the keyboard layout set
+# below would otherwise be lost when the first client leaves.
+start_xvfb() {
+    need_tools Xvfb setxkbmap xdotool import
+    local fd_file="$work_dir/display"
+    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1280x1024x24 9>"$fd_file" 2>"$work_dir/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$fd_file" ] && break
+        sleep 0.05
+    done
+    [ -s "$fd_file" ] || fail "Xvfb did not start: $(cat "$work_dir/xvfb.log")"
+    export DISPLAY=":$(head -1 "$fd_file")"
+    setxkbmap fi || fail "cannot set the Finnish keyboard layout"
+}
+
+# Waits until a window named nalle exists and prints its id.
+find_game_window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --name '^nalle$' 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+capture() {  # window, output png
+    import -window "$1" "$2" 2>/dev/null
+}
+
+# Waits until the window shows the expected 320x200 screen.
+wait_for_screen() {  # window, expected png, what, seconds
+    local window=$1 expected=$2 what=$3 seconds=${4:-30}
+    local shot="$work_dir/shot.png" result=
+    local tries=$((seconds * 10))
+    for _ in $(seq "$tries"); do
+        if capture "$window" "$shot"; then
+            result=$("$compare_tool" "$shot" "$expected" 2>&1) && { echo "ok: $what"; return 0; }
+        fi
+        kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
+        sleep 0.1
+    done
+    "$compare_tool" --reduced "$work_dir/reduced.png" "$shot" "$expected" >/dev/null 2>&1
+    fail "the window never showed $what: $result"
+}
+
+# Waits for the game to end and sets game_code to its exit code.
+game_code=
+wait_for_exit() {  # seconds
+    for _ in $(seq $(($1 * 20))); do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            wait "$game_pid"
+            game_code=$?
+            game_pid=
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
