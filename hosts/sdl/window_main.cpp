@@ -51,7 +51,15 @@ public:
         }
         if (failed != 0) throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
     }
-    ~SdlVideo() { SDL_Quit(); }
+    ~SdlVideo()
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        SDL_Quit();
+#endif
+        // In sanitizer builds SDL stays loaded to the end: the libraries SDL_Quit unloads
+        // take with them the only record of what they keep, and the leak check would
+        // blame the game for it. The window is gone already; the exit closes the rest.
+    }
     SdlVideo(const SdlVideo&) = delete;
     SdlVideo& operator=(const SdlVideo&) = delete;
 };

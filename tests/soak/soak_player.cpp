@@ -61,15 +61,22 @@ bool SoakPlayer::gamesFinished() const
 void SoakPlayer::operator()(GameSession& session)
 {
     if (stopped_) return;
+    // The host puts the first typed key behind a burst, so a full queue may lose it and the
+    // same wait asks again: a screen may come twice in a row.
     const ScreenKind kind = screenKind(session);
-    if (kind == ScreenKind::Title) {
+    const bool again = kind == lastKind_;
+    lastKind_ = kind;
+    if (kind == ScreenKind::Title && !again) {
         if (inGame()) return problem(session, "the title screen came back before the game ended");
         beginGame();
     }
-    if (!inGame()) return problem(session, "the game waits for a key after its end prompt was answered");
+    const bool endPrompt = kind == ScreenKind::Won || kind == ScreenKind::Lost;
+    if (!inGame() && !(endPrompt && again))
+        return problem(session, "the game waits for a key after its end prompt was answered");
     // Every wait calls this from the same host hook, so the frame shows the game's depth.
     const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    game().lowestFrame = std::min(game().lowestFrame, frame);
+    GameRecord& current = record_.games.back();
+    current.lowestFrame = std::min(current.lowestFrame, frame);
     if (++stepsThisGame_ > kStepsPerGameLimit) return problem(session, "a game that does not end");
 
     const bool controlled = game().plan != Plan::Lose;
@@ -99,7 +106,6 @@ void SoakPlayer::beginGame()
     const int roll = std::uniform_int_distribution<int>(0, 99)(random_);
     game().plan = roll < 50 ? Plan::Win : roll < 90 ? Plan::Lose : Plan::Leave;
     gameOpen_ = true;
-    roundsWon_ = 0;
     leaveAfterRound_ = std::uniform_int_distribution<int>(1, 9)(random_);
     stepsThisGame_ = 0;
 }
@@ -155,8 +161,9 @@ void SoakPlayer::onRound(GameSession& session)
 
 void SoakPlayer::onContinuePrompt(GameSession& session)
 {
-    ++roundsWon_;
-    if (game().plan == Plan::Leave && roundsWon_ >= leaveAfterRound_) {
+    // At the prompt after the n-th word the level is still n: the advance raises it.
+    const int wordsDone = static_cast<int>(session.game.state().level);
+    if (game().plan == Plan::Leave && wordsDone >= leaveAfterRound_) {
         finishGame(session, Outcome::Left);
         typeEscape(session);
         return;
@@ -181,11 +188,14 @@ void SoakPlayer::onContinuePrompt(GameSession& session)
 
 void SoakPlayer::onEnding(GameSession& session, Outcome outcome)
 {
-    const GameState& state = session.game.state();
-    if (outcome == Outcome::Won && state.level != 10) problem(session, "a won game whose level is not 10");
-    if (outcome == Outcome::Lost && state.errors != 7) problem(session, "a lost game without 7 errors");
-    finishGame(session, outcome);
-    if (--gamesLeft_ <= 0) return typeEscape(session);
+    if (inGame()) {
+        const GameState& state = session.game.state();
+        if (outcome == Outcome::Won && state.level != 10) problem(session, "a won game whose level is not 10");
+        if (outcome == Outcome::Lost && state.errors != 7) problem(session, "a lost game without 7 errors");
+        finishGame(session, outcome);
+        --gamesLeft_;
+    }
+    if (gamesLeft_ <= 0) return typeEscape(session);
     maybeBurst(session, ordinary, 0.3);
     session.typeKey(kNext);
 }

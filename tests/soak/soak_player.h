@@ -52,7 +52,7 @@ private:
     bool gameOpen_ = false;
     bool escapeSent_ = false;
     bool stopped_ = false;  // something went wrong: type nothing more
-    int roundsWon_ = 0;
+    ScreenKind lastKind_ = ScreenKind::Other;
     int leaveAfterRound_ = 0;
     long stepsThisGame_ = 0;
 };
