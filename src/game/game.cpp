@@ -98,7 +98,7 @@ Game::Step Game::advanceRound()
     } else {
         screen().setColors(kOmitted, 0);
         screen().clearScreen();
-        state_.firstFlag = "1";
+        state_.firstFlag.assign(1, '1');
     }
     return Step::SetUpRound;
 }

@@ -14,8 +14,8 @@ Game::Step Game::pollLetter()
 
 Game::Step Game::judgeLetter()
 {
-    if (upperCase(state_.letter) == "\x84") state_.letter = "\x8E";  // ä -> Ä
-    if (upperCase(state_.letter) == "\x94") state_.letter = "\x99";  // ö -> Ö
+    if (upperCase(state_.letter) == "\x84") state_.letter.assign(1, '\x8E');  // ä -> Ä
+    if (upperCase(state_.letter) == "\x94") state_.letter.assign(1, '\x99');  // ö -> Ö
     const std::string letter = upperCase(state_.letter);
     const std::string& answer = state_.answers[pickIndex()];
 

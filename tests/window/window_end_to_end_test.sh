@@ -40,7 +40,10 @@ headless '{ENTER}{ENTER}' mode.png
 headless '{ENTER}{ENTER}v' round.png --clock "$clock_text"
 headless '{ENTER}{ENTER}vä' guess.png --clock "$clock_text"
 
-TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+# Under faketime the sanitizers' own checks misbehave: faketime comes before their
+# runtime, and LeakSanitizer's exit check cannot stop the threads (the audio test runs
+# the window without faketime, leak check included).
+TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
     faketime -f '2024-01-01 12:00:00' "$nalle" --mute >"$work_dir/game.out" 2>"$work_dir/game.err" &
 game_pid=$!
 window=$(find_game_window) || fail "no window appeared: $(cat "$work_dir/game.err")"
