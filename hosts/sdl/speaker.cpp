@@ -1,5 +1,8 @@
 #include "speaker.h"
 
+#include <cstdio>
+#include <string>
+
 #include "quiet_stderr.h"
 #include "speaker_samples.h"
 
@@ -10,31 +13,43 @@ namespace {
 // rather than let the sound fall ever further behind the game.
 constexpr double kMaxBacklogSeconds = 1.0;
 
-}  // namespace
-
-std::unique_ptr<Speaker> Speaker::open()
+// The device, or 0 with SDL's reason in error.
+SDL_AudioDeviceID openDevice(SDL_AudioSpec& obtained, std::string& error)
 {
-    auto speaker = std::make_unique<Speaker>();
+    // Audio libraries print their own lines when there is no sound card.
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        speaker->problem_ = SDL_GetError();
-        return speaker;
+        error = SDL_GetError();
+        return 0;
     }
     SDL_AudioSpec wanted{};
-    wanted.freq = kSampleRate;
+    wanted.freq = Speaker::kSampleRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = 1024;
-    SDL_AudioSpec obtained{};
-    speaker->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (speaker->device_ == 0) {
-        speaker->problem_ = SDL_GetError();
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return speaker;
     }
-    speaker->wave_ = std::make_unique<SquareWave>(obtained.freq);
-    SDL_PauseAudioDevice(speaker->device_, 0);
-    return speaker;
+    return device;
+}
+
+}  // namespace
+
+void Speaker::open()
+{
+    if (muted_ || tried_) return;
+    tried_ = true;
+    SDL_AudioSpec obtained{};
+    std::string error;
+    device_ = openDevice(obtained, error);
+    if (device_ == 0) {
+        std::fprintf(stderr, "nalle: no sound (%s); playing silently\n", error.c_str());
+        return;
+    }
+    wave_ = std::make_unique<SquareWave>(obtained.freq);
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 Speaker::~Speaker()
@@ -46,7 +61,8 @@ Speaker::~Speaker()
 
 void Speaker::tone(double frequency, double seconds)
 {
-    if (silent()) return;
+    open();
+    if (device_ == 0) return;
     samples_.clear();
     renderTone(*wave_, frequency, seconds, samples_);
     queue();
@@ -54,7 +70,8 @@ void Speaker::tone(double frequency, double seconds)
 
 void Speaker::tune(const std::vector<Note>& notes)
 {
-    if (silent()) return;
+    open();
+    if (device_ == 0) return;
     samples_.clear();
     renderTune(*wave_, notes, samples_);
     queue();

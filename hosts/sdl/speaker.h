@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "music.h"
@@ -12,23 +11,22 @@
 
 namespace nalle {
 
-// The PC speaker's replacement: square waves queued to an SDL audio device. A speaker
-// without a device stays silent; the host times tones by the clock either way.
+// The PC speaker's replacement: square waves queued to an SDL audio device. A muted
+// speaker, or one without a device, stays silent; the host times tones by the clock
+// either way.
 class Speaker {
 public:
     static constexpr int kSampleRate = 44100;
 
-    Speaker() = default;  // silent
+    explicit Speaker(bool muted) : muted_(muted) {}
     ~Speaker();
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
 
-    // Opens the default audio device. Without one the speaker is silent and
-    // problem() says why.
-    static std::unique_ptr<Speaker> open();
-
-    bool silent() const { return device_ == 0; }
-    const std::string& problem() const { return problem_; }
+    // Opens the audio device the first time; says once on stderr when there is none.
+    // Finding out can take a good part of a second, so the host calls it when the
+    // player is reading the screen, not while the window opens.
+    void open();
 
     void tone(double frequency, double seconds);
     void tune(const std::vector<Note>& notes);
@@ -36,8 +34,9 @@ public:
 private:
     void queue();
 
+    bool muted_;
+    bool tried_ = false;
     SDL_AudioDeviceID device_ = 0;
-    std::string problem_;
     std::unique_ptr<SquareWave> wave_;
     std::vector<std::int16_t> samples_;
 };

@@ -35,7 +35,9 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
 {
     int scale = options.scaleGiven ? options.scale : fittingScale(options.scale, desktopUsableSize());
     PixelSize size = windowSizeForScale(scale);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until the renderer is made: making it may replace the window with one that
+    // suits the renderer, which would show as a flash.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("nalle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, flags);
@@ -44,6 +46,7 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
     if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     createRenderer();
     framePeriod_ = refreshPeriod(window_);
+    SDL_ShowWindow(window_);
     clearToBlack();
 }
 

@@ -23,6 +23,8 @@ void WindowHost::waitForInput()
     // on drawing. When the window already shows everything, nothing can change before the
     // next key: sleep until one comes.
     bool drawing = display_.needsPresent(screen_);
+    // The window shows the game's screen: a slow start of the sound is not seen now.
+    if (!drawing) speaker_.open();
     Clock::time_point deadline = drawing ? Clock::now() + display_.framePeriod() : Clock::time_point::max();
     runUntil(deadline, true);
 }

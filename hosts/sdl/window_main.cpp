@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -42,6 +41,11 @@ public:
     SdlVideo()
     {
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // A 320x200 picture needs no graphics card: SDL's own renderer draws it in a few
+        // milliseconds and opens the window far sooner than loading an OpenGL driver
+        // does. SDL_RENDER_DRIVER in the environment still picks another one.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         int failed = 0;
         {
             // Drivers SDL tries and drops (Wayland without a compositor, say) print their
@@ -64,14 +68,6 @@ public:
     SdlVideo& operator=(const SdlVideo&) = delete;
 };
 
-std::unique_ptr<Speaker> openSpeaker(bool mute)
-{
-    if (mute) return std::make_unique<Speaker>();
-    std::unique_ptr<Speaker> speaker = Speaker::open();
-    if (speaker->silent()) sayProblem("no sound (" + speaker->problem() + "); playing silently");
-    return speaker;
-}
-
 void showIllegalFunctionCall(const IllegalFunctionCall& error, SDL_Window* window)
 {
     std::fprintf(stderr, "%s\n", error.what());
@@ -87,10 +83,10 @@ int playInWindow(const WindowOptions& options)
         return kExitFailure;
     }
     WindowDisplay display(options);
-    std::unique_ptr<Speaker> speaker = openSpeaker(options.mute);
+    Speaker speaker(options.mute);
     Screen screen;
     KeyQueue keys;
-    WindowHost host(screen, keys, display, *speaker);
+    WindowHost host(screen, keys, display, speaker);
     Platform platform(screen, keys, host);
     Game game(platform);
     SDL_StartTextInput();

@@ -5,6 +5,7 @@
   const kWidth = 320;
   const kHeight = 200;
   const kVolume = 0.1;
+  const kSoundsKept = 1000;
   const kModifierCtrl = 1;
   const kModifierAlt = 2;
   const kModifierMeta = 4;
@@ -44,7 +45,7 @@
     keys: 0,            // keys handed to the game
     waits: 0,           // times the game has waited for a key
     keysAtWait: 0,      // keys handed over before the last wait: all of them taken and done
-    sounds: [],         // [frequency, seconds] of each square wave handed to Web Audio
+    sounds: [],         // [frequency, seconds] of the last square waves handed to Web Audio
     lastKeyMs: null,    // page time of the last key handed to the game
     lastWaitMs: null,   // page time of the last wait for a key
     stopped: false,
@@ -87,6 +88,7 @@
       oscillator.start(start);
       oscillator.stop(start + seconds);
       this.sounds.push([frequency, seconds]);
+      if (this.sounds.length > kSoundsKept) this.sounds.shift();
     },
 
     waiting() {

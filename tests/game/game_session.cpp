@@ -55,18 +55,29 @@ void GameSession::type(std::string_view text)
     std::vector<KeyText> typed;
     for (char c : text) typed.emplace_back(1, c);
     host.addKeys(typed);
+    typedKeys_.insert(typedKeys_.end(), typed.begin(), typed.end());
     typed_ = typed_ || !typed.empty();
 }
 
 void GameSession::typeKey(const KeyText& key)
 {
     host.addKeys({key});
+    typedKeys_.push_back(key);
     typed_ = true;
+}
+
+const std::string& GameSession::screenTextNow() const
+{
+    if (textVersion_ != screen.version()) {
+        text_ = screenText(screen);
+        textVersion_ = screen.version();
+    }
+    return text_;
 }
 
 std::string GameSession::row(int rowNumber) const
 {
-    std::istringstream lines(screenText(screen));
+    std::istringstream lines(screenTextNow());
     std::string line;
     for (int r = 1; r <= rowNumber; ++r) std::getline(lines, line);
     return line;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +35,8 @@ public:
     std::string answerFor(const std::string& question) const;
     // Keys that reveal every letter of the answer, lower case, in order of first occurrence.
     std::string lettersOf(const std::string& answerUtf8) const;
+    // Every key typed so far, in order: a script that replays this run.
+    const std::vector<KeyText>& typedKeys() const { return typedKeys_; }
 
     Screen screen;
     KeyQueue keys;
@@ -42,7 +46,12 @@ public:
     std::string mode = "V";
 
 private:
+    const std::string& screenTextNow() const;  // read back once per change of the screen
+
     bool typed_ = false;
+    std::vector<KeyText> typedKeys_;
+    mutable std::optional<std::uint64_t> textVersion_;
+    mutable std::string text_;
 };
 
 }  // namespace nalle::testing

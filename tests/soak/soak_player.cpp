@@ -84,12 +84,12 @@ void SoakPlayer::operator()(GameSession& session)
     case ScreenKind::Title:
     case ScreenKind::Instructions:
         maybeBurst(session, [&](const KeyText& k) { return ordinary(k) && !(controlled && k == kEnter); }, 0.5);
-        session.typeKey(kEnter);
+        typeKey(session, kEnter);
         return;
     case ScreenKind::ModePrompt: {
         maybeBurst(session, [&](const KeyText& k) { return ordinary(k) && !(controlled && isModeKey(k)); }, 0.5);
         static const char* const kModeKeys[] = {"v", "V", "k", "K"};
-        session.type(kModeKeys[std::uniform_int_distribution<int>(0, 3)(random_)]);
+        typeKeys(session, kModeKeys[std::uniform_int_distribution<int>(0, 3)(random_)]);
         return;
     }
     case ScreenKind::Round: return onRound(session);
@@ -122,10 +122,10 @@ void SoakPlayer::onRound(GameSession& session)
 
     if (game().plan == Plan::Lose) {
         const bool burst = !maybeBurst(session, ordinary, 0.4).empty();
-        if (!burst && chance(0.05)) session.typeKey(kEscape);  // the first key of a round: only a guess
+        if (!burst && chance(0.05)) typeKey(session, kEscape);  // the first key of a round: only a guess
         for (int n = std::uniform_int_distribution<int>(1, 3)(random_); n > 0; --n)
-            session.typeKey(noiseKey(ordinary));
-        if (chance(0.3)) session.type(withRandomCase(letters));
+            typeKey(session, noiseKey(ordinary));
+        if (chance(0.3)) typeKeys(session, withRandomCase(letters));
         return;
     }
 
@@ -144,19 +144,19 @@ void SoakPlayer::onRound(GameSession& session)
                 key = withRandomCase(std::string(1, letters[std::uniform_int_distribution<std::size_t>(
                                                         0, letters.size() - 1)(random_)]));
             }
-            if (!session.keys.push(key)) ++record_.keysDropped;
+            pushKey(session, key);
         }
     }
     if (!burst && wrongLeft > 0 && chance(0.2)) {
         if (chance(0.2)) {
-            session.typeKey(kEscape);  // the first key of a round in progress: only a wrong letter
+            typeKey(session, kEscape);  // the first key of a round in progress: only a wrong letter
         } else {
-            session.typeKey(noiseKey(harmlessWrong));
+            typeKey(session, noiseKey(harmlessWrong));
         }
     }
     std::string shuffled = letters;
     std::shuffle(shuffled.begin(), shuffled.end(), random_);
-    session.type(withRandomCase(shuffled));
+    typeKeys(session, withRandomCase(shuffled));
 }
 
 void SoakPlayer::onContinuePrompt(GameSession& session)
@@ -170,7 +170,7 @@ void SoakPlayer::onContinuePrompt(GameSession& session)
     }
     if (game().plan != Plan::Lose) {
         maybeBurst(session, ordinary, 0.3);
-        session.typeKey(kNext);
+        typeKey(session, kNext);
         return;
     }
     // One "1" may stand in the burst, so that the keys behind it become guesses of the next
@@ -183,7 +183,7 @@ void SoakPlayer::onContinuePrompt(GameSession& session)
     };
     const std::vector<KeyText> burst = maybeBurst(session, oneNext, 0.3);
     const bool nextQueued = std::find(burst.begin(), burst.end(), kNext) != burst.end();
-    session.typeKey(nextQueued ? noiseKey(ordinary) : kNext);
+    typeKey(session, nextQueued ? noiseKey(ordinary) : kNext);
 }
 
 void SoakPlayer::onEnding(GameSession& session, Outcome outcome)
@@ -197,7 +197,7 @@ void SoakPlayer::onEnding(GameSession& session, Outcome outcome)
     }
     if (gamesLeft_ <= 0) return typeEscape(session);
     maybeBurst(session, ordinary, 0.3);
-    session.typeKey(kNext);
+    typeKey(session, kNext);
 }
 
 void SoakPlayer::finishGame(GameSession& session, Outcome outcome)
@@ -219,13 +219,7 @@ KeyText SoakPlayer::noiseKey(Allowed allowed)
     for (;;) {
         const char code = static_cast<char>(byte(random_));
         KeyText key = chance(0.2) ? KeyText{'\0', code} : KeyText(1, code);
-        if (!allowed(key)) continue;
-        if (key.size() == 1) {
-            record_.byteKeysTyped.set(static_cast<std::uint8_t>(key[0]));
-        } else {
-            ++record_.extendedKeysTyped;
-        }
-        return key;
+        if (allowed(key)) return key;
     }
 }
 
@@ -239,19 +233,46 @@ std::vector<KeyText> SoakPlayer::maybeBurst(GameSession& session, Allowed allowe
     ++record_.burstsPushed;
     for (int n = std::uniform_int_distribution<int>(1, kLongestBurst)(random_); n > 0; --n) {
         KeyText key = noiseKey(allowed);
-        if (session.keys.push(key)) {
-            queued.push_back(std::move(key));
-        } else {
-            ++record_.keysDropped;
-        }
+        if (pushKey(session, key)) queued.push_back(std::move(key));
     }
     return queued;
 }
 
 void SoakPlayer::typeEscape(GameSession& session)
 {
-    session.typeKey(kEscape);
+    typeKey(session, kEscape);
     escapeSent_ = true;
+}
+
+void SoakPlayer::typeKey(GameSession& session, const KeyText& key)
+{
+    note(key);
+    session.typeKey(key);
+}
+
+bool SoakPlayer::pushKey(GameSession& session, const KeyText& key)
+{
+    if (!session.keys.push(key)) {
+        ++record_.keysDropped;
+        return false;
+    }
+    note(key);
+    return true;
+}
+
+void SoakPlayer::typeKeys(GameSession& session, const std::string& keys)
+{
+    for (char c : keys) note(KeyText(1, c));
+    session.type(keys);
+}
+
+void SoakPlayer::note(const KeyText& key)
+{
+    if (key.size() == 1) {
+        record_.byteKeysTyped.set(static_cast<std::uint8_t>(key[0]));
+    } else {
+        ++record_.extendedKeysTyped;
+    }
 }
 
 std::string SoakPlayer::withRandomCase(const std::string& letters)

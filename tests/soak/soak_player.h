@@ -39,6 +39,11 @@ private:
     template <typename Allowed>
     std::vector<KeyText> maybeBurst(GameSession& session, Allowed allowed, double p);
     void typeEscape(GameSession& session);  // leaves the game at a prompt
+    // Typed after the keys in the queue; noted in the record like every key made here.
+    void typeKey(GameSession& session, const KeyText& key);
+    void typeKeys(GameSession& session, const std::string& keys);
+    bool pushKey(GameSession& session, const KeyText& key);  // false: the full queue lost it
+    void note(const KeyText& key);
     std::string withRandomCase(const std::string& letters);
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
     void problem(const GameSession& session, const std::string& what);

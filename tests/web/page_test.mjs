@@ -1,27 +1,46 @@
 // End-to-end test of the web page: serves the built page on 127.0.0.1, plays it in headless
-// Chromium and compares each screen it shows with the headless runner's for the same keys
+// Chromium and compares each screen and sound with the headless runner's for the same keys
 // and the same fixed clock.
 //
 //   node page_test.mjs --page DIR --nalle PATH [--out DIR]
 //
-// DIR holds the built page (scripts/build_web.sh DIR); PATH is the native nalle binary.
-// Exits 77 (skipped) when Chromium or playwright-core is not installed.
-import { execFileSync } from 'node:child_process';
+// DIR holds the built page (scripts/build_web.sh DIR); PATH is the native nalle binary;
+// the pictures of both go to --out. Exits 77 (skipped) when Chromium or playwright-core is
+// not installed.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
+import { headlessRun } from './headless_runner.mjs';
+import { pressKey, typeWithDevTools } from './page_keys.mjs';
 import { differences, kHeight, kWidth, reducePng } from './screen_image.mjs';
+import { assertSameSounds } from './sound_check.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const kClock = '12:00:00.00';
-const kClockTicksPerSecond = 18.2;
 const kSettleMilliseconds = 20000;
 const kViewport = { width: 1280, height: 800 };
 const kChromiumFlags = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
   '--disable-sync', '--no-first-run'];
+
+// One key after another from the page's start; keys is the same key in a key script. With
+// this clock the first round asks for the country of KABUL, so these letters are all wrong.
+const kSteps = [
+  { name: 'title', type: null, keys: '' },
+  { name: 'cursor key ignored at the title', type: pressKey('ArrowUp'), keys: '{UP}' },
+  { name: 'instructions after ENTER', type: pressKey('Enter'), keys: '{ENTER}' },
+  { name: 'mode prompt after ENTER', type: pressKey('Enter'), keys: '{ENTER}' },
+  { name: 'first round after lower-case v', type: pressKey('v'), keys: 'v' },
+  { name: 'a-umlaut typed in the round', type: typeWithDevTools('ä', 'Quote'), keys: 'ä', shows: 'Ä' },
+  { name: 'o-umlaut typed in the round', type: typeWithDevTools('ö', 'Semicolon'), keys: 'ö', shows: 'Ö' },
+  { name: 'third wrong letter', type: pressKey('q'), keys: 'q' },
+  { name: 'fourth wrong letter, the brows turn angry', type: pressKey('w'), keys: 'w' },
+  { name: 'fifth wrong letter, the bees', type: pressKey('x'), keys: 'x' },
+  { name: 'sixth wrong letter', type: pressKey('z'), keys: 'z' },
+  { name: 'seventh wrong letter bursts the balloon', type: pressKey('y'), keys: 'y' },
+];
 
 function fail(message, code = 2) {
   console.error(`page_test: ${message}`);
@@ -33,7 +52,7 @@ function parseArguments(argv) {
   const names = { '--page': 'page', '--nalle': 'nalle', '--out': 'out' };
   for (let i = 0; i < argv.length; i += 2) {
     const name = names[argv[i]];
-    if (!name || i + 1 >= argv.length) fail(`usage: node page_test.mjs --page DIR --nalle PATH [--out DIR]`);
+    if (!name || i + 1 >= argv.length) fail('usage: node page_test.mjs --page DIR --nalle PATH [--out DIR]');
     options[name] = path.resolve(argv[i + 1]);
   }
   if (!options.page || !options.nalle) fail('--page DIR and --nalle PATH are both needed');
@@ -52,7 +71,7 @@ function findOnPath(names) {
         fs.accessSync(candidate, fs.constants.X_OK);
         return candidate;
       } catch {
-        // not here
+        // not in this folder
       }
     }
   }
@@ -69,88 +88,9 @@ try {
   fail('playwright-core is not installed; run scripts/setup.sh (npm ci in tests/web)', 77);
 }
 
-// The pitches of a tune's notes in semitones, for the octave and note commands the game uses.
-function tunePitches(music) {
-  const semitones = { C: 0, D: 2, E: 4, F: 5, G: 7, A: 9, B: 11 };
-  const pitches = [];
-  let octave = 4;
-  for (let i = 0; i < music.length; ++i) {
-    if (music[i] === 'O') octave = Number(music[++i]);
-    else pitches.push(octave * 12 + semitones[music[i]]);
-  }
-  return pitches;
-}
-
-// The sounds of the headless runner's event log: a tone as [frequency, seconds], a tune as
-// its note pitches.
-function soundsOf(events) {
-  return events.split('\n').map((line) => line.split(' ')).flatMap((words) => {
-    if (words[1] === 'tone') return [{ tone: [Number(words[2]), Number(words[3]) / kClockTicksPerSecond] }];
-    if (words[1] === 'tune') return [{ tune: tunePitches(words[2]) }];
-    return [];
-  });
-}
-
-// The page's square waves against the runner's sounds: tones exactly, tunes note by note
-// rising and falling as their music says.
-function assertSameSounds(pageSounds, expected) {
-  let at = 0;
-  for (const sound of expected) {
-    if (sound.tone) {
-      const [frequency, seconds] = pageSounds[at++] ?? [];
-      assert.equal(frequency, sound.tone[0], `sound ${at - 1} is not the runner's tone`);
-      assert.ok(Math.abs(seconds - sound.tone[1]) < 1e-9, `tone ${at - 1} lasts ${seconds} s`);
-      continue;
-    }
-    const notes = pageSounds.slice(at, at + sound.tune.length).map(([frequency]) => frequency);
-    at += sound.tune.length;
-    assert.equal(notes.length, sound.tune.length, 'the page played fewer notes than the tune has');
-    for (let i = 1; i < notes.length; ++i)
-      assert.equal(Math.sign(notes[i] - notes[i - 1]), Math.sign(sound.tune[i] - sound.tune[i - 1]));
-  }
-  assert.equal(pageSounds.length, at, 'the page sounded more than the runner');
-}
-
-// The headless runner's picture, text and tones for a key script.
-function headlessRun(keys, name) {
-  const file = (kind) => path.join(options.out, `${name}-headless.${kind}`);
-  execFileSync(options.nalle, ['--headless', '--keys', keys, '--clock', kClock, '--screen', file('png'),
-    '--text', file('txt'), '--events', file('log')]);
-  return { png: fs.readFileSync(file('png')), text: fs.readFileSync(file('txt'), 'utf8'),
-    sounds: soundsOf(fs.readFileSync(file('log'), 'utf8')) };
-}
-
-const pressKey = (key) => async (page) => page.keyboard.press(key);
-
-// Playwright types nothing for ä and ö; the DevTools protocol sends them as a Finnish
-// keyboard does, with the key, its code and the text.
-const typeWithDevTools = (character, code) => async (page) => {
-  const session = await page.context().newCDPSession(page);
-  await session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: character, code, text: character,
-    unmodifiedText: character });
-  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: character, code });
-  await session.detach();
-};
-
-// One key after another from the page's start; keys is what the same key is in a key script.
-const kSteps = [
-  { name: 'title', type: null, keys: '' },
-  { name: 'cursor key ignored at the title', type: pressKey('ArrowUp'), keys: '{UP}' },
-  { name: 'instructions after ENTER', type: pressKey('Enter'), keys: '{ENTER}' },
-  { name: 'mode prompt after ENTER', type: pressKey('Enter'), keys: '{ENTER}' },
-  { name: 'first round after lower-case v', type: pressKey('v'), keys: 'v' },
-  { name: 'a-umlaut typed in the round', type: typeWithDevTools('ä', 'Quote'), keys: 'ä', shows: 'Ä' },
-  { name: 'o-umlaut typed in the round', type: typeWithDevTools('ö', 'Semicolon'), keys: 'ö', shows: 'Ö' },
-  { name: 'third wrong letter', type: pressKey('q'), keys: 'q' },
-  { name: 'fourth wrong letter, the brows turn angry', type: pressKey('w'), keys: 'w' },
-  { name: 'fifth wrong letter, the bees', type: pressKey('x'), keys: 'x' },
-  { name: 'sixth wrong letter', type: pressKey('z'), keys: 'z' },
-  { name: 'seventh wrong letter bursts the balloon', type: pressKey('y'), keys: 'y' },
-];
-
 let server;
 let browser;
-let imagePage;
+let imagePage;  // a blank page that decodes pictures
 
 before(async () => {
   server = await serveFolder(options.page);
@@ -163,6 +103,7 @@ after(async () => {
   await server?.close();
 });
 
+// The game's page, with the errors and warnings it logs collected.
 async function openGame(query) {
   const page = await browser.newPage({ viewport: kViewport });
   const errors = [];
@@ -188,7 +129,7 @@ async function canvasScreenshot(page) {
   return page.screenshot({ clip });
 }
 
-test('the page shows what the headless runner shows for the same keys', async (t) => {
+test('the page shows and sounds what the headless runner does for the same keys', async (t) => {
   const { page, errors } = await openGame(`?clock=${kClock}`);
   let keys = '';
   let stepNumber = 0;
@@ -197,14 +138,13 @@ test('the page shows what the headless runner shows for the same keys', async (t
       if (step.type) await step.type(page);
       keys += step.keys;
       await settle(page);
-      const shot = await canvasScreenshot(page);
       const name = `${String(++stepNumber).padStart(2, '0')}-${step.name.replaceAll(/[^a-z0-9]+/gi, '-')}`;
+      const shot = await canvasScreenshot(page);
       fs.writeFileSync(path.join(options.out, `${name}-page.png`), shot);
       const shown = await reducePng(imagePage, shot);
-      const expected = headlessRun(keys, name);
+      const expected = headlessRun({ nalle: options.nalle, keys, clock: kClock, folder: options.out, name });
       const wanted = await reducePng(imagePage, expected.png);
-      assert.equal(wanted.width, kWidth);
-      assert.equal(wanted.height, kHeight);
+      assert.deepEqual([wanted.width, wanted.height], [kWidth, kHeight]);
       // Crisp scaling: no blended colours between the game's pixels.
       assert.ok(shown.colours <= 4, `the page shows ${shown.colours} colours, the screen has at most 4`);
       const { count, first } = differences(shown.rgb, wanted.rgb);
@@ -237,7 +177,7 @@ test('a bad clock setting stops the page with one line saying why', async () => 
   const { page } = await openGame('?clock=25:00:00');
   await page.waitForFunction(() => window.nallePage && nallePage.stopped, null, { timeout: kSettleMilliseconds });
   const { message, frames } = await page.evaluate(() => ({ message: nallePage.message, frames: nallePage.frames }));
-  assert.match(message, /^nalle: clock: '25:00:00' is not a time HH:MM:SS\.hh$/);
+  assert.equal(message, "nalle: clock: '25:00:00' is not a time HH:MM:SS.hh");
   assert.equal(await page.locator('#status').textContent(), message);
   assert.equal(frames, 0);
   await page.close();

@@ -1,7 +1,7 @@
 // window_startup_probe COMMAND [ARGS...]
 //
 // Starts the game and watches the X display for it: prints the milliseconds from the
-// start until its window exists, and until the window shows the title screen (the brown
+// start until its window is on the screen, and until the window shows the title screen (the brown
 // frame one pixel inside the screen's edge), then ends the game. Exit 1 if neither comes
 // within 20 seconds.
 
@@ -42,6 +42,12 @@ Window findWindowNamed(Display* display, Window parent, const char* name)
     }
     if (children) XFree(children);
     return found;
+}
+
+bool isViewable(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
 // The title's frame runs along screen row 1; in the 4:3 area that is this window pixel.
@@ -85,15 +91,12 @@ int main(int argc, char** argv)
         _exit(127);
     }
     double windowAt = -1, titleAt = -1;
-    Window window = 0;
     while (millisecondsSince(start) < 20000 && titleAt < 0) {
         if (waitpid(game, nullptr, WNOHANG) == game) break;
-        if (!window) {
-            window = findWindowNamed(display, DefaultRootWindow(display), "nalle");
-            if (window) windowAt = millisecondsSince(start);
-        } else if (showsTitleFrame(display, window)) {
-            titleAt = millisecondsSince(start);
-        }
+        // Looked up every time: a window may be replaced by another of the same name.
+        Window window = findWindowNamed(display, DefaultRootWindow(display), "nalle");
+        if (window && windowAt < 0 && isViewable(display, window)) windowAt = millisecondsSince(start);
+        if (window && windowAt >= 0 && showsTitleFrame(display, window)) titleAt = millisecondsSince(start);
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     kill(game, SIGTERM);
