@@ -83,7 +83,7 @@ void WebHost::present()
 
 void WebHost::pause(std::int64_t nanoseconds)
 {
-    // mutated
+    if (fixedClock_) fixedClock_->advance(nanoseconds);
     // A pause right after another is due from where that one was due to end, so the
     // browser's late wake-ups do not add up and slow the game down.
     double now = emscripten_get_now();

@@ -1,4 +1,3 @@
-#include <bitset>
 #include <vector>
 
 #include "screen.h"
@@ -16,8 +15,8 @@ class SeedStack {
 public:
     void push(int index)
     {
-        if (waiting_.test(static_cast<std::size_t>(index))) return;
-        waiting_.set(static_cast<std::size_t>(index));
+        if (waiting_[static_cast<std::size_t>(index)]) return;
+        waiting_[static_cast<std::size_t>(index)] = true;
         seeds_.push_back(index);
     }
     bool empty() const { return seeds_.empty(); }
@@ -25,17 +24,19 @@ public:
     {
         const int index = seeds_.back();
         seeds_.pop_back();
-        waiting_.reset(static_cast<std::size_t>(index));
+        waiting_[static_cast<std::size_t>(index)] = false;
         return index;
     }
 
 private:
     std::vector<int> seeds_;
-    std::bitset<kPixelCount> waiting_;
+    std::vector<bool> waiting_ = std::vector<bool>(kPixelCount);
 };
 
 // The scan-line fill: each seed's run reaches to the border colour or the screen edge;
-// a run that changed queues the runs touching it above and below.
+// a run that changed queues the runs touching it above and below. The fill never turns
+// a pixel into or out of the border colour except by filling a whole run, so a run
+// keeps its extent: once filled, any later seed in it is done at once.
 class ScanLineFill {
 public:
     ScanLineFill(Screen::Pixels& pixels, int fill, int border)
@@ -56,7 +57,7 @@ private:
 
     bool fillRunAt(int seed)
     {
-        if (isBorder(seed)) return false;
+        if (isBorder(seed) || filled_[static_cast<std::size_t>(seed)]) return false;
         const int rowStart = seed - seed % kScreenWidth;
         int left = seed;
         while (left > rowStart && !isBorder(left - 1)) --left;
@@ -65,6 +66,7 @@ private:
 
         bool changed = false;
         for (int i = left; i <= right; ++i) {
+            filled_[static_cast<std::size_t>(i)] = true;
             std::uint8_t& cell = pixels_[static_cast<std::size_t>(i)];
             if (cell != fill_) {
                 cell = static_cast<std::uint8_t>(fill_);
@@ -81,7 +83,8 @@ private:
     void queueRuns(int left, int right)
     {
         for (int i = left; i <= right; ++i) {
-            if (!isBorder(i) && (i == left || isBorder(i - 1))) seeds_.push(i);
+            const bool runStart = !isBorder(i) && (i == left || isBorder(i - 1));
+            if (runStart && !filled_[static_cast<std::size_t>(i)]) seeds_.push(i);
         }
     }
 
@@ -89,6 +92,7 @@ private:
     int fill_;
     int border_;
     SeedStack seeds_;
+    std::vector<bool> filled_ = std::vector<bool>(kPixelCount);  // pixels of runs already filled
 };
 
 }  // namespace

@@ -15,7 +15,6 @@ sound="$work_dir/speaker.raw"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" "$nalle" >"$work_dir/game.out" 2>"$work_dir/game.err" &
 game_pid=$!
 window=$(find_game_window) || fail "no window appeared: $(cat "$work_dir/game.err")"
-grep -q 'no sound' "$work_dir/game.err" && fail "the disk audio device did not open: $(cat "$work_dir/game.err")"
 
 # Compare against the headless screens to know when each key has been taken.
 compare_tool=$4
@@ -32,6 +31,7 @@ for _ in $(seq 150); do
     sleep 0.2
 done
 cat "$work_dir/tone.txt"
+grep -q 'no sound' "$work_dir/game.err" && fail "the disk audio device did not open: $(cat "$work_dir/game.err")"
 [ -n "$heard" ] || fail "no single 37 Hz buzz of 55 ms in the sound output"
 
 "$close_tool" "$window"
