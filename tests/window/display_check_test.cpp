@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace nalle {
 namespace {
 
@@ -10,6 +12,11 @@ struct DriverCase {
     const char* requested;  // SDL_VIDEODRIVER, or null when unset
     bool refused;
 };
+
+void PrintTo(const DriverCase& c, std::ostream* out)
+{
+    *out << (*c.driver ? c.driver : "(none)") << " with SDL_VIDEODRIVER " << (c.requested ? c.requested : "unset");
+}
 
 class VideoDrivers : public testing::TestWithParam<DriverCase> {};
 

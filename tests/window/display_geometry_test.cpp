@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 
 namespace nalle {
@@ -11,6 +13,8 @@ struct AreaCase {
     PixelSize output;
     PixelRect expected;
 };
+
+void PrintTo(const AreaCase& c, std::ostream* out) { *out << c.output.width << "x" << c.output.height; }
 
 class PictureAreas : public testing::TestWithParam<AreaCase> {};
 
@@ -57,6 +61,11 @@ struct FitCase {
     int expected;
 };
 
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << "scale " << c.wanted << " on " << c.desktop.width << "x" << c.desktop.height;
+}
+
 class FittingScales : public testing::TestWithParam<FitCase> {};
 
 TEST_P(FittingScales, ShrinkToTheDesktop)
@@ -75,6 +84,8 @@ struct PrescaleCase {
     PixelRect area;
     PixelSize expected;
 };
+
+void PrintTo(const PrescaleCase& c, std::ostream* out) { *out << c.area.width << "x" << c.area.height; }
 
 class Prescales : public testing::TestWithParam<PrescaleCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@ struct PressCase {
     Uint16 modifiers;
     std::optional<KeyText> expected;
 };
+
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 
 class KeyPresses : public testing::TestWithParam<PressCase> {};
 
@@ -77,6 +81,13 @@ struct TextCase {
     std::vector<KeyText> expected;
 };
 
+// Bytes in hex: test names stay ASCII.
+void PrintTo(const TextCase& c, std::ostream* out)
+{
+    *out << "text";
+    for (const char* p = c.utf8; *p; ++p) *out << ' ' << std::hex << (static_cast<unsigned>(*p) & 0xFF);
+}
+
 class TypedText : public testing::TestWithParam<TextCase> {};
 
 TEST_P(TypedText, GivesCodePage437Keys)
@@ -102,6 +113,8 @@ struct CommandCase {
     Uint16 modifiers;
     WindowCommand expected;
 };
+
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
 
 class WindowKeys : public testing::TestWithParam<CommandCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ struct DecodeCase {
     std::string bytes;
     std::vector<char32_t> expected;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.name; }
 
 class Utf8Texts : public testing::TestWithParam<DecodeCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,15 @@ struct AcceptedCase {
     bool help;
     bool version;
 };
+
+std::string joined(const std::vector<std::string>& args)
+{
+    std::string text;
+    for (const std::string& arg : args) text += (text.empty() ? "" : " ") + arg;
+    return text.empty() ? "(none)" : text;
+}
+
+void PrintTo(const AcceptedCase& c, std::ostream* out) { *out << joined(c.args); }
 
 class AcceptedOptions : public testing::TestWithParam<AcceptedCase> {};
 
@@ -50,6 +61,8 @@ struct RefusedCase {
     std::vector<std::string> args;
     std::string saysPart;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << joined(c.args); }
 
 class RefusedOptions : public testing::TestWithParam<RefusedCase> {};
 
