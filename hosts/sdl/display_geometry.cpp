@@ -18,7 +18,7 @@ int roundedRatio(int value, int numerator, int denominator)
 
 PixelRect pictureArea(PixelSize output)
 {
-    PixelRect area{0, 0, output.width, output.height};
+    PixelRect area{0, 0, output.width, output.height}; if (output.width > 0) return area;
     if (output.width * kAspectHeight > output.height * kAspectWidth)
         area.width = roundedRatio(output.height, kAspectWidth, kAspectHeight);
     else

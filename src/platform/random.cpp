@@ -1,14 +1,15 @@
 #include "random.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace nalle {
 
 void Random::randomize(float seed)
 {
     // Fold every bit of the seed in, so seeds a hundredth of a second apart differ.
-    std::uint32_t bits = std::bit_cast<std::uint32_t>(seed);
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);
     bits ^= bits >> 16;
     bits *= 0x7FEB352Du;
     bits ^= bits >> 15;

@@ -8,6 +8,7 @@ game_pid=
 
 stop_session() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     if [ -n "${KEEP_WINDOW_TEST_FILES:-}" ]; then echo "files kept in $work_dir"; else rm -rf "$work_dir"; fi
 }
@@ -85,4 +86,30 @@ wait_for_exit() {  # seconds
         sleep 0.05
     done
     return 1
+}
+
+# A window manager, for what only one does: fullscreen windows.
+wm_pid=
+start_window_manager() {
+    need_tools openbox
+    openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work_dir/openbox.log")"
+}
+
+window_size() {  # window; prints WIDTHxHEIGHT
+    xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# Waits until the window has the size.
+wait_for_size() {  # window, WIDTHxHEIGHT, what
+    for _ in $(seq 100); do
+        [ "$(window_size "$1")" = "$2" ] && { echo "ok: $3 ($2)"; return 0; }
+        sleep 0.05
+    done
+    fail "$3: the window is $(window_size "$1"), not $2"
 }

@@ -5,7 +5,7 @@
 
 namespace nalle {
 
-// The headless runner's time: it moves only by the game's pauses, tones and tunes, so a
+// A clock for replays: it moves only by the game's pauses, tones and tunes, so a
 // run never depends on how fast the machine is. Kept in whole nanoseconds to stay exact.
 class VirtualClock {
 public:
