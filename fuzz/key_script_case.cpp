@@ -28,7 +28,12 @@ std::string tokenFor(const KeyText& key)
     require(key.size() == 2 && key[0] == '\0', "a key that is neither one byte nor an extended key");
     const int scan = static_cast<std::uint8_t>(key[1]);
     for (const ScanName& named : kScanNames)
-        if (named.scanCode == scan) return "{" + std::string(named.name) + "}";
+        if (named.scanCode == scan) {
+            std::string token = "{";
+            token += named.name;
+            token += '}';
+            return token;
+        }
     throw CaseFailure("an extended key with a scan code no script can name: " + std::to_string(scan));
 }
 

@@ -28,12 +28,14 @@ bool isRequested(std::string_view driver, std::string_view requested)
 
 }  // namespace
 
-std::optional<std::string> displayProblem(std::string_view driver, const char* requestedDrivers)
+std::optional<std::string> displayProblem(std::string_view driver, const char* requestedDrivers,
+                                          const char* display)
 {
-    if (driver.empty()) return "no video driver could start";
-    if (!isInvisible(driver)) return std::nullopt;
-    if (requestedDrivers && isRequested(driver, requestedDrivers)) return std::nullopt;
-    return "no display to open a window on (is DISPLAY set?); nalle --headless plays without one";
+    if (!driver.empty() && !isInvisible(driver)) return std::nullopt;
+    if (!driver.empty() && requestedDrivers && isRequested(driver, requestedDrivers)) return std::nullopt;
+    std::string why = display && *display ? "cannot open the display " + std::string(display)
+                                          : std::string("no display to open a window on (DISPLAY is not set)");
+    return why + "; nalle --headless plays without one";
 }
 
 }  // namespace nalle

@@ -7,8 +7,6 @@
 namespace nalle {
 namespace {
 
-int ceilDivide(int value, int divisor) { return (value + divisor - 1) / divisor; }
-
 int roundedRatio(int value, int numerator, int denominator)
 {
     return (value * numerator + denominator / 2) / denominator;
@@ -18,7 +16,7 @@ int roundedRatio(int value, int numerator, int denominator)
 
 PixelRect pictureArea(PixelSize output)
 {
-    PixelRect area{0, 0, output.width, output.height}; if (output.width > 0) return area;
+    PixelRect area{0, 0, output.width, output.height};
     if (output.width * kAspectHeight > output.height * kAspectWidth)
         area.width = roundedRatio(output.height, kAspectWidth, kAspectHeight);
     else
@@ -42,12 +40,6 @@ int fittingScale(int wanted, PixelSize desktop)
         --scale;
     }
     return scale;
-}
-
-PixelSize prescaleFactors(PixelRect area)
-{
-    return {std::max(1, ceilDivide(area.width, kScreenWidth)),
-            std::max(1, ceilDivide(area.height, kScreenHeight))};
 }
 
 }  // namespace nalle

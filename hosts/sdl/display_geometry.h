@@ -27,10 +27,4 @@ PixelSize windowSizeForScale(int scale);
 // The largest scale, at most wanted and at least 1, whose window fits on the desktop.
 int fittingScale(int wanted, PixelSize desktop);
 
-// Sharp scaling: each screen pixel is first repeated a whole number of times across and
-// down (nearest neighbour), at least as often as the area needs, and that picture is then
-// scaled smoothly into the area. Only the edges between pixels blend; every row and column
-// keeps the same thickness even when the area is no whole multiple of 320x200.
-PixelSize prescaleFactors(PixelRect area);
-
 }  // namespace nalle

@@ -52,7 +52,7 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
 
 WindowDisplay::~WindowDisplay()
 {
-    freeTextures();
+    if (picture_) SDL_DestroyTexture(picture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -62,11 +62,6 @@ void WindowDisplay::createRenderer()
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
-    screenTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       kScreenWidth, kScreenHeight);
-    if (!screenTexture_) throw std::runtime_error(std::string("cannot make the screen texture: ") + SDL_GetError());
-    SDL_SetTextureScaleMode(screenTexture_, SDL_ScaleModeNearest);
-    prescaleWorks_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE;
 }
 
 // The window shows black at once, before the game has drawn anything.
@@ -75,14 +70,6 @@ void WindowDisplay::clearToBlack()
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
-}
-
-void WindowDisplay::freeTextures()
-{
-    if (prescaled_) SDL_DestroyTexture(prescaled_);
-    if (screenTexture_) SDL_DestroyTexture(screenTexture_);
-    prescaled_ = nullptr;
-    screenTexture_ = nullptr;
 }
 
 bool WindowDisplay::needsPresent(const Screen& screen)
@@ -97,24 +84,15 @@ bool WindowDisplay::needsPresent(const Screen& screen)
     return false;
 }
 
-// The screen with each pixel repeated as often as the area needs; false when the
-// renderer cannot draw into textures, and the screen is then scaled in one step.
-bool WindowDisplay::preparePrescaled(PixelRect area)
+// A texture as large as the picture's area; false when none can be had.
+bool WindowDisplay::preparePicture(PixelSize size)
 {
-    if (!prescaleWorks_) return false;
-    PixelSize factors = prescaleFactors(area);
-    PixelSize size{kScreenWidth * factors.width, kScreenHeight * factors.height};
-    if (prescaled_ && size == prescaledSize_) return true;
-    if (prescaled_) SDL_DestroyTexture(prescaled_);
-    prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                   size.width, size.height);
-    if (!prescaled_) {
-        prescaleWorks_ = false;
-        return false;
-    }
-    SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
-    prescaledSize_ = size;
-    return true;
+    if (picture_ && size == pictureSize_) return true;
+    if (picture_) SDL_DestroyTexture(picture_);
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.width,
+                                 size.height);
+    pictureSize_ = picture_ ? size : PixelSize{};
+    return picture_ != nullptr;
 }
 
 void WindowDisplay::present(const Screen& screen)
@@ -123,21 +101,19 @@ void WindowDisplay::present(const Screen& screen)
     shown_.swap(next_);
     shownVersion_ = screen.version();
     exposed_ = false;
-    SDL_UpdateTexture(screenTexture_, nullptr, shown_.data(), kScreenWidth * sizeof(std::uint32_t));
 
     PixelSize output{};
     SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
-    SDL_Rect target = toSdl(pictureArea(output));
-    SDL_Texture* picture = screenTexture_;
-    if (preparePrescaled(pictureArea(output))) {
-        SDL_SetRenderTarget(renderer_, prescaled_);
-        SDL_RenderCopy(renderer_, screenTexture_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        picture = prescaled_;
-    }
+    PixelRect area = pictureArea(output);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, picture, nullptr, &target);
+    if (area.width > 0 && area.height > 0 && preparePicture({area.width, area.height})) {
+        scaler_.resize(area.width, area.height);
+        scaler_.scale(shown_, scaled_);
+        SDL_UpdateTexture(picture_, nullptr, scaled_.data(), area.width * static_cast<int>(sizeof(std::uint32_t)));
+        SDL_Rect target = toSdl(area);
+        SDL_RenderCopy(renderer_, picture_, nullptr, &target);
+    }
     SDL_RenderPresent(renderer_);
 }
 

@@ -8,12 +8,13 @@
 
 #include "display_geometry.h"
 #include "screen.h"
+#include "sharp_scaler.h"
 #include "window_options.h"
 
 namespace nalle {
 
 // The window that shows the 320x200 screen in a 4:3 area with black borders, sharp
-// scaled. It draws only when asked, and is asked only when something changed.
+// scaled (SharpScaler). It draws only when asked, and is asked only when something changed.
 class WindowDisplay {
 public:
     // Throws std::runtime_error when no window can be made.
@@ -29,23 +30,23 @@ public:
     void markExposed() { exposed_ = true; }
 
     void toggleFullscreen();
+    void hide() { SDL_HideWindow(window_); }
     std::chrono::nanoseconds framePeriod() const { return framePeriod_; }
     SDL_Window* window() const { return window_; }
 
 private:
     void createRenderer();
     void clearToBlack();
-    bool preparePrescaled(PixelRect area);
-    void freeTextures();
+    bool preparePicture(PixelSize size);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screenTexture_ = nullptr;  // 320x200, one texel per screen pixel
-    SDL_Texture* prescaled_ = nullptr;      // the screen with each pixel repeated, see prescaleFactors
-    PixelSize prescaledSize_{};
-    bool prescaleWorks_ = true;
+    SDL_Texture* picture_ = nullptr;  // the scaled screen, one texel per output pixel
+    PixelSize pictureSize_{};
+    SharpScaler scaler_;
+    std::vector<std::uint32_t> scaled_;
 
-    std::vector<std::uint32_t> shown_;  // what the window shows
+    std::vector<std::uint32_t> shown_;  // what the window shows, 320x200
     std::vector<std::uint32_t> next_;   // what the screen shows now
     std::uint64_t shownVersion_ = ~std::uint64_t{0};
     bool exposed_ = true;

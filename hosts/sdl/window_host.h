@@ -23,9 +23,8 @@ public:
     void tone(int frequency, double duration) override;
     void playTune(std::string_view music) override;
     double clockSeconds() override;
-    void exitToSystem() override { exited_ = true; }
-
-    bool exited() const { return exited_; }
+    // The game returns from its run at once; the window goes now, not after the clean-up.
+    void exitToSystem() override { display_.hide(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -44,7 +43,6 @@ private:
     Speaker& speaker_;
     EventPump events_;
     Clock::time_point nextPresent_{};
-    bool exited_ = false;
 };
 
 }  // namespace nalle

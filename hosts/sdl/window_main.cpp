@@ -78,7 +78,7 @@ int playInWindow(const WindowOptions& options)
 {
     SdlVideo video;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (auto problem = displayProblem(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"))) {
+    if (auto problem = displayProblem(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"), SDL_getenv("DISPLAY"))) {
         sayProblem(*problem);
         return kExitFailure;
     }

@@ -113,7 +113,8 @@ void SoakPlayer::beginGame()
 void SoakPlayer::onRound(GameSession& session)
 {
     const GameState& state = session.game.state();
-    session.mode = (state.mode == "k" || state.mode == "K") ? "K" : "V";
+    const bool capitals = state.mode == "k" || state.mode == "K";
+    session.mode.assign(1, capitals ? 'K' : 'V');
     const std::string question = session.question();
     const std::string answer = session.answerFor(question);
     if (answer.empty()) return problem(session, "a round asks what the place table does not hold: " + question);
@@ -203,7 +204,11 @@ void SoakPlayer::onEnding(GameSession& session, Outcome outcome)
 void SoakPlayer::finishGame(GameSession& session, Outcome outcome)
 {
     game().outcome = outcome;
-    game().liveHeapAtEnd = liveHeapBytes();
+    // The headless host keeps a line for every delay and tone of its run, the session every
+    // key typed, and this record an entry for every game: they grow by design, so they are
+    // left out.
+    game().liveHeapAtEnd = liveHeapBytes() - heapBytesHeldBy(session.host.events()) -
+                           heapBytesHeldBy(session.typedKeys()) - heapBytesOf(record_.games.data());
     gameOpen_ = false;
     try {
         fuzzing::requireSaneScreen(session.screen, "a game");

@@ -17,7 +17,7 @@ enum class Outcome { None, Won, Lost, Left };
 struct GameRecord {
     Plan plan = Plan::Win;
     Outcome outcome = Outcome::None;
-    std::size_t liveHeapAtEnd = 0;
+    std::size_t liveHeapAtEnd = 0;  // without the records of the run that grow by design
     std::uintptr_t lowestFrame = std::numeric_limits<std::uintptr_t>::max();  // deepest wait
 };
 

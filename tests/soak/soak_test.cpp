@@ -24,8 +24,8 @@ namespace nalle::testing {
 namespace {
 
 constexpr int kLongestSession = 20;        // games before the player leaves at an end prompt
-constexpr std::size_t kWindow = 1000;      // games compared at the start and the end
-constexpr std::size_t kHeapSlack = 256 * 1024;
+constexpr std::size_t kWindow = 1000;  // games compared at the start and the end
+constexpr std::size_t kHeapSlack = 32 * 1024;
 constexpr std::uintptr_t kStackSlack = 1024;
 
 // A whole number from the environment, or the default; nullopt when it is not one.
@@ -91,7 +91,7 @@ TEST(Soak, ManyGamesEndCleanlyWithFlatMemoryAndCallDepth)
     ASSERT_EQ(static_cast<long>(record.games.size()), *games);
 
     const std::size_t n = record.games.size();
-    const std::size_t window = std::min(kWindow, n / 4);
+    const std::size_t window = std::max<std::size_t>(1, std::min(kWindow, n / 4));
     const std::size_t heapFirst = largestHeap(record, 0, window);
     const std::size_t heapLast = largestHeap(record, n - window, n);
     const std::uintptr_t frameFirst = deepestFrame(record, 0, window);
@@ -106,8 +106,9 @@ TEST(Soak, ManyGamesEndCleanlyWithFlatMemoryAndCallDepth)
               << record.extendedKeysTyped << " extended, " << record.burstsPushed << " bursts, "
               << record.keysDropped << " dropped by the full queue\n"
               << "soak: live heap at game end, largest of the first/last " << window << " games: " << heapFirst
-              << " / " << heapLast << " bytes; deepest wait frame: " << (frameFirst - frameLast) << " bytes apart"
-              << "; peak resident " << peakResidentBytes() / 1024 << " KiB\n";
+              << " / " << heapLast << " bytes\n"
+              << "soak: deepest wait frame of the first/last " << window << " games: "
+              << (frameFirst - frameLast) << " bytes apart; peak resident " << peakResidentBytes() / 1024 << " KiB\n";
 
     EXPECT_EQ(won + lost + left, static_cast<int>(n)) << "every game ends in a win, a loss or an exit";
     EXPECT_LE(heapLast, heapFirst + kHeapSlack) << "memory grows from game to game";

@@ -23,7 +23,7 @@ class VideoDrivers : public testing::TestWithParam<DriverCase> {};
 TEST_P(VideoDrivers, AreRefusedWhenTheyShowNothing)
 {
     const DriverCase& c = GetParam();
-    std::optional<std::string> problem = displayProblem(c.driver, c.requested);
+    std::optional<std::string> problem = displayProblem(c.driver, c.requested, nullptr);
     EXPECT_EQ(problem.has_value(), c.refused) << c.driver << " / " << (c.requested ? c.requested : "unset");
     if (problem) {
         EXPECT_EQ(problem->find('\n'), std::string::npos);
@@ -41,6 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                     DriverCase{"dummy", "x11,dummy", false},
                     DriverCase{"dummy", "dummyx", true},
                     DriverCase{"", nullptr, true}));
+
+TEST(DisplayProblem, NamesTheDisplayThatFailed)
+{
+    EXPECT_NE(displayProblem("offscreen", nullptr, ":9")->find("cannot open the display :9"), std::string::npos);
+    EXPECT_NE(displayProblem("offscreen", nullptr, nullptr)->find("DISPLAY is not set"), std::string::npos);
+    EXPECT_NE(displayProblem("offscreen", nullptr, "")->find("DISPLAY is not set"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace nalle

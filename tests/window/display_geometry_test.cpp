@@ -80,27 +80,5 @@ INSTANTIATE_TEST_SUITE_P(Desktops, FittingScales,
                                          FitCase{3, {640, 400}, 1}, FitCase{3, {200, 100}, 1},
                                          FitCase{5, {1920, 1200}, 5}, FitCase{6, {1920, 1200}, 5}));
 
-struct PrescaleCase {
-    PixelRect area;
-    PixelSize expected;
-};
-
-void PrintTo(const PrescaleCase& c, std::ostream* out) { *out << c.area.width << "x" << c.area.height; }
-
-class Prescales : public testing::TestWithParam<PrescaleCase> {};
-
-TEST_P(Prescales, RepeatEachPixelAtLeastAsOftenAsTheAreaNeeds)
-{
-    const PrescaleCase& c = GetParam();
-    EXPECT_EQ(prescaleFactors(c.area), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Areas, Prescales,
-                         testing::Values(PrescaleCase{{0, 0, 960, 720}, {3, 4}},   // 3 across, 3.6 down
-                                         PrescaleCase{{0, 0, 1280, 960}, {4, 5}},  // 4.8 down
-                                         PrescaleCase{{0, 0, 1600, 1200}, {5, 6}}, // whole multiples
-                                         PrescaleCase{{0, 0, 320, 240}, {1, 2}},
-                                         PrescaleCase{{0, 0, 160, 120}, {1, 1}}));
-
 }  // namespace
 }  // namespace nalle

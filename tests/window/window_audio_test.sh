@@ -21,9 +21,7 @@ compare_tool=$4
 "$nalle" --headless --keys '{ENTER}{ENTER}' --screen mode.png || fail "headless run failed"
 xdotool key --window "$window" Return Return
 wait_for_screen "$window" mode.png "the mode prompt" 60
-xdotool key --window "$window" v
-sleep 1
-xdotool key --window "$window" 7
+xdotool key --window "$window" v 7
 heard=
 for _ in $(seq 150); do
     "$tone_check" "$sound" 37 55 >"$work_dir/tone.txt" && { heard=1; break; }

@@ -3,19 +3,18 @@
 # that the window shows exactly what the headless runner shows for the same keys: the
 # title (and its PrintScreen shot), the mode prompt after ENTER at the title and ENTER
 # typed during the intro, the first round after a lower-case "v" (also letterboxed after a
-# resize), and the round after an "ä" as first guess. Then it closes the window and
-# expects exit code 0.
+# resize), the round after an "ä" as first guess, and the end prompt after digits have
+# lost the game. ESC there must end the program with exit code 0.
 #
-# The round's place is picked from the clock, so the game runs under faketime with the
+# The round's place is picked from the clock, so the game runs under libfaketime with the
 # time of day standing still at 12:00:00.00, and the headless runner gets a start time
 # that reaches 12:00:00.00 when its virtual clock comes to the same point.
 #
-# window_end_to_end_test.sh NALLE COMPARE_TOOL CLOSE_TOOL
+# window_end_to_end_test.sh NALLE COMPARE_TOOL
 set -u
-nalle=$1 compare_tool=$2 close_tool=$3
+nalle=$1 compare_tool=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
-need_tools faketime
 start_xvfb
 cd "$work_dir"
 
@@ -39,12 +38,17 @@ headless '' title.png
 headless '{ENTER}{ENTER}' mode.png
 headless '{ENTER}{ENTER}v' round.png --clock "$clock_text"
 headless '{ENTER}{ENTER}vä' guess.png --clock "$clock_text"
+headless '{ENTER}{ENTER}vä1234567' lost.png --clock "$clock_text"
 
-# Under faketime the sanitizers' own checks misbehave: faketime comes before their
-# runtime, and LeakSanitizer's exit check cannot stop the threads (the audio test runs
-# the window without faketime, leak check included).
-TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
-    faketime -f '2024-01-01 12:00:00' "$nalle" --mute >"$work_dir/game.out" 2>"$work_dir/game.err" &
+# libfaketime is preloaded straight into the game (its wrapper program would stand
+# between the test and the game's pid and exit code). The sanitizers' own checks
+# misbehave under it: it comes before their runtime, and LeakSanitizer's exit check cannot
+# stop the threads (the audio test runs the window without it, leak check included).
+faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
+[ -n "$faketime_library" ] || fail "libfaketime is missing (scripts/setup.sh installs faketime)"
+TZ=UTC LD_PRELOAD="$faketime_library" FAKETIME="2024-01-01 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
+    "$nalle" --mute >"$work_dir/game.out" 2>"$work_dir/game.err" &
 game_pid=$!
 window=$(find_game_window) || fail "no window appeared: $(cat "$work_dir/game.err")"
 
@@ -57,13 +61,15 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ -n "$shot" ] || fail "PrintScreen saved no nalle-*.png"
-[[ "$shot" =~ ^nalle-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "screenshot named $shot"
+[ "$shot" = nalle-20240101-120000.png ] || fail "the screenshot of 2024-01-01 12:00:00 is named $shot"
 "$compare_tool" --whole "$shot" title.png || fail "the PrintScreen shot is not the title screen"
 echo "ok: PrintScreen saved $shot"
 
 # The second ENTER comes while the bear still climbs: it waits in the keyboard queue and
 # ends the instruction screen after its first pass.
-xdotool key --window "$window" Return Return
+xdotool key --window "$window" Return
+sleep 0.3
+xdotool key --window "$window" Return
 wait_for_screen "$window" mode.png "the mode prompt"
 
 xdotool key --window "$window" v
@@ -75,7 +81,12 @@ wait_for_screen "$window" round.png "the first round, letterboxed in 1000x600"
 xdotool key --window "$window" adiaeresis
 wait_for_screen "$window" guess.png "the round after ä"
 
-"$close_tool" "$window" || fail "cannot ask the window to close"
-wait_for_exit 10 || fail "the game did not end when its window was closed"
-[ "$game_code" = 0 ] || fail "closing the window gave exit code $game_code: $(cat "$work_dir/game.err")"
-echo "ok: closing the window ends the game with exit code 0"
+# Digits are in no name: seven wrong letters at most lose the game (fewer if ä was wrong;
+# the digits left over are keys the end prompt ignores).
+xdotool type --window "$window" --delay 50 1234567
+wait_for_screen "$window" lost.png "the lost game's end prompt" 60
+
+xdotool key --window "$window" Escape
+wait_for_exit 10 || fail "ESC at the end prompt did not end the game"
+[ "$game_code" = 0 ] || fail "ESC at the end prompt gave exit code $game_code: $(cat "$work_dir/game.err")"
+echo "ok: ESC at the end prompt ends the game with exit code 0"

@@ -13,6 +13,7 @@ stop_session() {
     if [ -n "${KEEP_WINDOW_TEST_FILES:-}" ]; then echo "files kept in $work_dir"; else rm -rf "$work_dir"; fi
 }
 trap stop_session EXIT
+trap 'exit 1' INT TERM
 
 fail() {
     echo "FAIL: $*"
