@@ -4,6 +4,7 @@
 #include <string>
 
 #include "image_output.h"
+#include "screen_png.h"
 #include "text_readback.h"
 #include "wav_output.h"
 
@@ -40,7 +41,7 @@ void HeadlessOutputs::write(const Screen& screen, const HeadlessHost& host)
     if (screen_) {
         std::string png;
         try {
-            png = pngImage(screen);
+            png = screenPng(screen);
         } catch (const std::runtime_error& error) {
             throw OutputError("cannot write " + screen_->path() + ": " + error.what());
         }

@@ -1,58 +1,14 @@
 #include "image_output.h"
 
-#include <png.h>
-
-#include <array>
-#include <cstdint>
-#include <stdexcept>
-#include <vector>
+#include <string>
 
 namespace nalle {
-
-namespace {
-
-constexpr int kChannels = 3;
-
-std::vector<std::uint8_t> rgbPixels(const Screen& screen)
-{
-    std::array<Rgb, 4> colours{};
-    for (int number = 0; number < 4; ++number) colours[number] = screen.displayColour(number);
-    std::vector<std::uint8_t> rgb;
-    rgb.reserve(screen.pixels().size() * kChannels);
-    for (std::uint8_t number : screen.pixels()) {
-        const Rgb& colour = colours[number & 3];
-        rgb.insert(rgb.end(), {colour.r, colour.g, colour.b});
-    }
-    return rgb;
-}
-
-}  // namespace
 
 std::string pgmImage(const Screen& screen)
 {
     std::string image = "P5\n" + std::to_string(kScreenWidth) + " " + std::to_string(kScreenHeight) + "\n3\n";
     image.append(screen.pixels().begin(), screen.pixels().end());
     return image;
-}
-
-std::string pngImage(const Screen& screen)
-{
-    std::vector<std::uint8_t> rgb = rgbPixels(screen);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = kScreenWidth;
-    image.height = kScreenHeight;
-    image.format = PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    const png_int_32 rowStride = kScreenWidth * kChannels;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), rowStride, nullptr))
-        throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
-    std::string png(size, '\0');
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), rowStride, nullptr))
-        throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
-    png.resize(size);
-    png_image_free(&image);
-    return png;
 }
 
 }  // namespace nalle

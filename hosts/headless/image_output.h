@@ -8,7 +8,5 @@ namespace nalle {
 
 // Binary PGM (P5, 320x200, maxval 3): one byte per pixel, its colour number.
 std::string pgmImage(const Screen& screen);
-// PNG (8-bit RGB, 320x200) in the colours the screen shows now. Throws std::runtime_error.
-std::string pngImage(const Screen& screen);
 
 }  // namespace nalle

@@ -3,10 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <stdexcept>
 
-#include "png_file.h"
-#include "screen_frame.h"
+#include "output_file.h"
+#include "screen_png.h"
 
 namespace nalle {
 
@@ -29,8 +28,7 @@ std::string saveScreenshot(const Screen& screen)
         std::error_code ignored;
         return std::filesystem::exists(path, ignored);
     });
-    std::string problem = writePng(name, kScreenWidth, kScreenHeight, shownColours(screen));
-    if (!problem.empty()) throw std::runtime_error("cannot save " + name + ": " + problem);
+    OutputFile(name).commit(screenPng(screen));  // appears whole, never half-written
     return name;
 }
 

@@ -1,4 +1,5 @@
 #include "image_output.h"
+#include "screen_png.h"
 
 #include <png.h>
 
@@ -75,7 +76,7 @@ TEST_F(PictureFixture, PngShowsTheColoursOfTheCurrentPalette)
 {
     for (int palette : {0, 1}) {
         screen.setColors(kOmitted, palette);
-        DecodedPng png = decodePng(pngImage(screen));
+        DecodedPng png = decodePng(screenPng(screen));
         ASSERT_EQ(png.width, 320);
         ASSERT_EQ(png.height, 200);
         for (int y = 0; y < 200; ++y)
@@ -86,7 +87,7 @@ TEST_F(PictureFixture, PngShowsTheColoursOfTheCurrentPalette)
 
 TEST_F(PictureFixture, PngColoursAreThePcColours)
 {
-    DecodedPng png = decodePng(pngImage(screen));
+    DecodedPng png = decodePng(screenPng(screen));
     ASSERT_EQ(png.width, 320);
     EXPECT_EQ(decodedColour(png, 0, 0), (Rgb{0x00, 0x00, 0xAA}));    // background blue
     EXPECT_EQ(decodedColour(png, 10, 20), (Rgb{0x00, 0xAA, 0x00}));  // green
@@ -96,7 +97,7 @@ TEST_F(PictureFixture, PngColoursAreThePcColours)
 
 TEST_F(PictureFixture, PngStartsWithItsSignature)
 {
-    std::string png = pngImage(screen);
+    std::string png = screenPng(screen);
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ struct FuzzTarget {
     const char* name;
     void (*runCase)(std::span<const std::uint8_t>);
 };
+
+void PrintTo(const FuzzTarget& target, std::ostream* out)
+{
+    *out << target.name;
+}
 
 const FuzzTarget kTargets[] = {
     {"draw_commands", drawCommandsCase},

@@ -2,6 +2,8 @@
 // must leave Game::run as that error, so the host can show it and end with a failure.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "draw_commands.h"
 #include "game_session.h"
 #include "illegal_function_call.h"
@@ -14,6 +16,11 @@ struct FatalPoint {
     const char* name;
     ScreenKind where;  // the screen at whose wait the error is raised
 };
+
+void PrintTo(const FatalPoint& point, std::ostream* out)
+{
+    *out << point.name;
+}
 
 class FatalErrorDuringTheGame : public ::testing::TestWithParam<FatalPoint> {};
 

@@ -75,8 +75,7 @@ void SoakPlayer::operator()(GameSession& session)
         return problem(session, "the game waits for a key after its end prompt was answered");
     // Every wait calls this from the same host hook, so the frame shows the game's depth.
     const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-    GameRecord& current = record_.games.back();
-    current.lowestFrame = std::min(current.lowestFrame, frame);
+    game().lowestFrame = std::min(game().lowestFrame, frame);
     if (++stepsThisGame_ > kStepsPerGameLimit) return problem(session, "a game that does not end");
 
     const bool controlled = game().plan != Plan::Lose;

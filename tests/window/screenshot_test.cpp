@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <set>
 
-#include "png_file.h"
 #include "screen_frame.h"
 
 namespace nalle {
@@ -103,13 +102,6 @@ TEST_F(Screenshot, SecondShotOfTheSameSecondGetsItsOwnFile)
     EXPECT_NE(first, second);
     EXPECT_TRUE(std::filesystem::exists(first));
     EXPECT_TRUE(std::filesystem::exists(second));
-}
-
-TEST(PngFile, SaysWhyItCannotWrite)
-{
-    std::vector<Rgb> pixels(4);
-    EXPECT_FALSE(writePng("/nonexistent-folder/x.png", 2, 2, pixels).empty());
-    EXPECT_FALSE(writePng("unused.png", 3, 2, pixels).empty());
 }
 
 }  // namespace
