@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cp437.h"
+#include "utf8.h"
 
 namespace nalle {
 
@@ -106,26 +107,13 @@ private:
         return byteKey(*code);
     }
 
-    // Decodes one UTF-8 character, refusing overlong forms, surrogates and cut-off sequences.
+    // One UTF-8 character; overlong forms, surrogates and cut-off sequences are refused.
     char32_t utf8Character()
     {
-        std::size_t start = at_;
-        auto lead = static_cast<std::uint8_t>(script_[at_++]);
-        if (lead < 0x80) return lead;
-        int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-        if (more < 0 || lead > 0xF4) fail("invalid UTF-8", start);
-        char32_t value = lead & (0x3F >> more);
-        for (int i = 0; i < more; ++i) {
-            if (at_ >= script_.size()) fail("invalid UTF-8", start);
-            auto next = static_cast<std::uint8_t>(script_[at_]);
-            if ((next & 0xC0) != 0x80) fail("invalid UTF-8", start);
-            value = (value << 6) | (next & 0x3F);
-            ++at_;
-        }
-        static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-        if (value < kSmallest[more] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            fail("invalid UTF-8", start);
-        return value;
+        std::optional<Utf8Character> character = frontUtf8Character(script_.substr(at_));
+        if (!character) fail("invalid UTF-8", at_);
+        at_ += character->length;
+        return character->code;
     }
 
     static std::string hex(char32_t value)

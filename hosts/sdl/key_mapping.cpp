@@ -3,7 +3,7 @@
 #include <array>
 
 #include "cp437.h"
-#include "utf8_decode.h"
+#include "utf8.h"
 
 namespace nalle {
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cp437.h"
+#include "utf8.h"
 
 namespace nalle {
 
@@ -30,17 +31,9 @@ constexpr std::array kNamedKeys{
 // The one Unicode character a UTF-8 text holds, or nothing when it holds more or less.
 std::optional<char32_t> singleCharacter(std::string_view text)
 {
-    if (text.empty()) return std::nullopt;
-    auto lead = static_cast<std::uint8_t>(text[0]);
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || text.size() != length) return std::nullopt;
-    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        auto next = static_cast<std::uint8_t>(text[i]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        character = (character << 6) | (next & 0x3F);
-    }
-    return character;
+    std::optional<Utf8Character> character = frontUtf8Character(text);
+    if (!character || character->length != text.size()) return std::nullopt;
+    return character->code;
 }
 
 bool isLatinLetter(char32_t c)

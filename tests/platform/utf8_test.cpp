@@ -1,4 +1,4 @@
-#include "utf8_decode.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
