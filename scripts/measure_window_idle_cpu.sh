@@ -9,7 +9,7 @@ set -u
 build=${1:?usage: measure_window_idle_cpu.sh BUILD_DIR [SECONDS] [NALLE OPTIONS...]}
 seconds=${2:-5}
 shift $(($# < 2 ? $# : 2))
-nalle="$build/hosts/main/nalle"
+nalle="$build/nalle"
 [ -x "$nalle" ] || { echo "no $nalle; build the nalle target first"; exit 1; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/tests/window/xvfb_session.sh"

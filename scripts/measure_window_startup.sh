@@ -8,7 +8,7 @@ set -u
 build=${1:?usage: measure_window_startup.sh BUILD_DIR [RUNS] [NALLE OPTIONS...]}
 runs=${2:-5}
 shift $(($# < 2 ? $# : 2))
-nalle="$build/hosts/main/nalle"
+nalle="$build/nalle"
 probe="$build/tests/window/window_startup_probe"
 [ -x "$nalle" ] && [ -x "$probe" ] || { echo "build the nalle and window_startup_probe targets in $build first"; exit 1; }
 repo=$(cd "$(dirname "$0")/.." && pwd)
