@@ -80,9 +80,8 @@ void Screen::saveBlock(int x1, int y1, int x2, int y2, BlockBuffer& buffer)
     for (int row = 0; row < height; ++row) {
         const std::size_t rowStart = kHeaderBytes + static_cast<std::size_t>(row) * stride;
         std::fill_n(buffer.bytes.begin() + static_cast<std::ptrdiff_t>(rowStart), stride, std::uint8_t{0});
-        for (int column = 0; column < width; ++column) {
-            writePixel(buffer, rowStart, column, pixels_[indexOf(left + column, top + row)]);
-        }
+        const std::uint8_t* cells = pixels_.data() + indexOf(left, top + row);
+        for (int column = 0; column < width; ++column) writePixel(buffer, rowStart, column, cells[column]);
     }
 }
 
@@ -97,14 +96,19 @@ void Screen::putBlock(int x, int y, const BlockBuffer& buffer, PutAction action)
     if (!onScreen(x, y) || !onScreen(x + width - 1, y + height - 1)) throw IllegalFunctionCall();
     pen_ = screenPoint(x, y);
 
+    // The whole block lies on the screen (checked above): its rows are written straight.
     const std::size_t stride = rowBytes(width);
+    bool changed = false;
     for (int row = 0; row < height; ++row) {
         const std::size_t rowStart = kHeaderBytes + static_cast<std::size_t>(row) * stride;
+        std::uint8_t* cells = pixels_.data() + indexOf(x, y + row);
         for (int column = 0; column < width; ++column) {
-            const int screen = pixels_[indexOf(x + column, y + row)];
-            setPixel(x + column, y + row, combine(action, screen, readPixel(buffer, rowStart, column)));
+            const auto colour = static_cast<std::uint8_t>(combine(action, cells[column], readPixel(buffer, rowStart, column)));
+            changed |= cells[column] != colour;
+            cells[column] = colour;
         }
     }
+    if (changed) ++version_;
 }
 
 void Screen::putBlock(int x, int y, const BlockBuffer& buffer, int action)

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "screen.h"
@@ -8,70 +10,63 @@ namespace nalle {
 namespace {
 
 constexpr int kPixelCount = kScreenWidth * kScreenHeight;
-
-// Seeds waiting to be filled, each pixel at most once at a time, so the store never
-// holds more than one entry per pixel however the border winds.
-class SeedStack {
-public:
-    void push(int index)
-    {
-        if (waiting_[static_cast<std::size_t>(index)]) return;
-        waiting_[static_cast<std::size_t>(index)] = true;
-        seeds_.push_back(index);
-    }
-    bool empty() const { return seeds_.empty(); }
-    int pop()
-    {
-        const int index = seeds_.back();
-        seeds_.pop_back();
-        waiting_[static_cast<std::size_t>(index)] = false;
-        return index;
-    }
-
-private:
-    std::vector<int> seeds_;
-    std::vector<bool> waiting_ = std::vector<bool>(kPixelCount);
-};
+constexpr int kWordBits = 64;
 
 // The scan-line fill: each seed's run reaches to the border colour or the screen edge;
 // a run that changed queues the runs touching it above and below. The fill never turns
 // a pixel into or out of the border colour except by filling a whole run, so a run
-// keeps its extent: once filled, any later seed in it is done at once.
+// keeps its extent: once filled, any later seed in it is done at once. The seeds and the
+// marks of filled runs live in the screen's scratch, so a fill allocates nothing once
+// the seed store has grown to what the pictures need.
 class ScanLineFill {
 public:
-    ScanLineFill(Screen::Pixels& pixels, int fill, int border)
-        : pixels_(pixels), fill_(fill), border_(border)
+    ScanLineFill(Screen::Pixels& pixels, Screen::FillScratch& scratch, int fill, int border)
+        : cells_(pixels.data()),
+          scratch_(scratch),
+          fill_(static_cast<std::uint8_t>(fill)),
+          border_(static_cast<std::uint8_t>(border))
     {
     }
+    ScanLineFill(const ScanLineFill&) = delete;
+    ScanLineFill& operator=(const ScanLineFill&) = delete;
+    ~ScanLineFill() { clearMarks(); }
 
     bool run(int x, int y)
     {
         bool changedAny = false;
-        seeds_.push(y * kScreenWidth + x);
-        while (!seeds_.empty()) changedAny |= fillRunAt(seeds_.pop());
+        std::vector<int>& seeds = scratch_.seeds;
+        seeds.clear();
+        seeds.push_back(y * kScreenWidth + x);
+        while (!seeds.empty()) {
+            const int seed = seeds.back();
+            seeds.pop_back();
+            changedAny |= fillRunAt(seed);
+        }
         return changedAny;
     }
 
 private:
-    bool isBorder(int index) const { return pixels_[static_cast<std::size_t>(index)] == border_; }
+    bool isBorder(int index) const { return cells_[index] == border_; }
+    bool isFilled(int index) const
+    {
+        return (scratch_.filled[static_cast<std::size_t>(index / kWordBits)] >> (index % kWordBits)) & 1;
+    }
 
     bool fillRunAt(int seed)
     {
-        if (isBorder(seed) || filled_[static_cast<std::size_t>(seed)]) return false;
-        const int rowStart = seed - seed % kScreenWidth;
+        if (isBorder(seed) || isFilled(seed)) return false;
+        const int row = seed / kScreenWidth;
+        const int rowStart = row * kScreenWidth;
         int left = seed;
         while (left > rowStart && !isBorder(left - 1)) --left;
         int right = seed;
         while (right < rowStart + kScreenWidth - 1 && !isBorder(right + 1)) ++right;
 
+        markFilled(left, right, row);
         bool changed = false;
         for (int i = left; i <= right; ++i) {
-            filled_[static_cast<std::size_t>(i)] = true;
-            std::uint8_t& cell = pixels_[static_cast<std::size_t>(i)];
-            if (cell != fill_) {
-                cell = static_cast<std::uint8_t>(fill_);
-                changed = true;
-            }
+            changed |= cells_[i] != fill_;
+            cells_[i] = fill_;
         }
         if (!changed) return false;  // already filled: this run seeds nothing
         if (rowStart > 0) queueRuns(left - kScreenWidth, right - kScreenWidth);
@@ -82,17 +77,43 @@ private:
     // One seed for every stretch of non-border pixels in left..right of a row.
     void queueRuns(int left, int right)
     {
+        bool inRun = false;
         for (int i = left; i <= right; ++i) {
-            const bool runStart = !isBorder(i) && (i == left || isBorder(i - 1));
-            if (runStart && !filled_[static_cast<std::size_t>(i)]) seeds_.push(i);
+            const bool border = isBorder(i);
+            if (!border && !inRun && !isFilled(i)) scratch_.seeds.push_back(i);
+            inRun = !border;
         }
     }
 
-    Screen::Pixels& pixels_;
-    int fill_;
-    int border_;
-    SeedStack seeds_;
-    std::vector<bool> filled_ = std::vector<bool>(kPixelCount);  // pixels of runs already filled
+    // Marks pixels first..last (one row) as filled and remembers which rows have marks.
+    void markFilled(int first, int last, int row)
+    {
+        for (int i = first; i <= last;) {
+            const int bit = i % kWordBits;
+            const int bits = std::min(kWordBits - bit, last - i + 1);
+            const std::uint64_t mask = bits == kWordBits ? ~std::uint64_t{0} : ((std::uint64_t{1} << bits) - 1) << bit;
+            scratch_.filled[static_cast<std::size_t>(i / kWordBits)] |= mask;
+            i += bits;
+        }
+        if (row < firstMarkedRow_) firstMarkedRow_ = row;
+        if (row > lastMarkedRow_) lastMarkedRow_ = row;
+    }
+
+    // Leaves the scratch all clear for the next fill, touching only the rows marked.
+    void clearMarks()
+    {
+        if (firstMarkedRow_ > lastMarkedRow_) return;
+        const int firstWord = firstMarkedRow_ * kScreenWidth / kWordBits;
+        const int lastWord = ((lastMarkedRow_ + 1) * kScreenWidth - 1) / kWordBits;
+        std::fill(scratch_.filled.begin() + firstWord, scratch_.filled.begin() + lastWord + 1, std::uint64_t{0});
+    }
+
+    std::uint8_t* cells_;
+    Screen::FillScratch& scratch_;
+    std::uint8_t fill_;
+    std::uint8_t border_;
+    int firstMarkedRow_ = kScreenHeight;
+    int lastMarkedRow_ = -1;
 };
 
 }  // namespace
@@ -104,7 +125,7 @@ void Screen::paint(int x, int y, int fillColour, int borderColour)
     drawingColour_ = fill;
     pen_ = screenPoint(x, y);
     if (!onScreen(pen_.x, pen_.y)) return;
-    if (ScanLineFill(pixels_, fill, border).run(pen_.x, pen_.y)) ++version_;
+    if (ScanLineFill(pixels_, fillScratch_, fill, border).run(pen_.x, pen_.y)) ++version_;
 }
 
 }  // namespace nalle

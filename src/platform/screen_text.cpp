@@ -44,17 +44,23 @@ void Screen::printText(std::string_view text, bool lineEnd)
 }
 
 // The whole cell is written: glyph pixels in the text colour, the rest in colour 0.
+// A cell always lies on the screen, so its rows are written straight.
 void Screen::drawCharacter(int row, int column, std::uint8_t code)
 {
     const Glyph& glyph = cp437Font()[code];
     const int left = (column - 1) * kCell;
     const int top = (row - 1) * kCell;
+    bool changed = false;
     for (int y = 0; y < kCell; ++y) {
+        std::uint8_t* cells = pixels_.data() + indexOf(left, top + y);
+        const unsigned bits = glyph[static_cast<std::size_t>(y)];
         for (int x = 0; x < kCell; ++x) {
-            const bool set = (glyph[static_cast<std::size_t>(y)] >> (kCell - 1 - x)) & 1;
-            setPixel(left + x, top + y, set ? kTextColour : 0);
+            const auto colour = static_cast<std::uint8_t>(((bits >> (kCell - 1 - x)) & 1) * kTextColour);
+            changed |= cells[x] != colour;
+            cells[x] = colour;
         }
     }
+    if (changed) ++version_;
 }
 
 void Screen::newLine()
