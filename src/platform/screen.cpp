@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "illegal_function_call.h"
+#include "pixel_rows.h"
 #include "screen_point.h"
 
 namespace nalle {
@@ -94,9 +95,7 @@ Rgb Screen::displayColour(int colourNumber) const
 bool Screen::setSpan(std::size_t index, int count, std::uint8_t colour)
 {
     std::uint8_t* cells = pixels_.data() + index;
-    bool changed = false;
-    for (int i = 0; i < count; ++i) changed |= cells[i] != colour;
-    if (!changed) return false;
+    if (allOfColour(cells, count, colour)) return false;
     std::memset(cells, colour, static_cast<std::size_t>(count));
     ++version_;
     return true;

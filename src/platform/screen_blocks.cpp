@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdlib>
 
 #include "illegal_function_call.h"
@@ -33,12 +35,6 @@ int shiftOf(int column)
     return 6 - 2 * (column % 4);
 }
 
-int readPixel(const BlockBuffer& buffer, std::size_t rowStart, int column)
-{
-    const std::uint8_t byte = buffer.bytes[rowStart + static_cast<std::size_t>(column / 4)];
-    return (byte >> shiftOf(column)) & 3;
-}
-
 void writePixel(BlockBuffer& buffer, std::size_t rowStart, int column, int colour)
 {
     std::uint8_t& byte = buffer.bytes[rowStart + static_cast<std::size_t>(column / 4)];
@@ -56,6 +52,29 @@ int combine(PutAction action, int screen, int block)
     }
     throw IllegalFunctionCall();
 }
+
+// Four pixel bytes in a 32-bit word, each 0..3: the same operations on all four.
+std::uint32_t combineFour(PutAction action, std::uint32_t screen, std::uint32_t block)
+{
+    switch (action) {
+    case PutAction::Or: return screen | block;
+    case PutAction::And: return screen & block;
+    case PutAction::InvertedCopy: return ~block & 0x03030303U;
+    case PutAction::Copy: return block;
+    case PutAction::Xor: return screen ^ block;
+    }
+    throw IllegalFunctionCall();
+}
+
+// A buffer byte as its four pixels, leftmost first.
+constexpr std::array<std::array<std::uint8_t, 4>, 256> kUnpacked = [] {
+    std::array<std::array<std::uint8_t, 4>, 256> unpacked{};
+    for (int byte = 0; byte < 256; ++byte)
+        for (int column = 0; column < 4; ++column)
+            unpacked[static_cast<std::size_t>(byte)][static_cast<std::size_t>(column)] =
+                static_cast<std::uint8_t>((byte >> (6 - 2 * column)) & 3);
+    return unpacked;
+}();
 
 bool isAction(int action)
 {
@@ -96,16 +115,29 @@ void Screen::putBlock(int x, int y, const BlockBuffer& buffer, PutAction action)
     if (!onScreen(x, y) || !onScreen(x + width - 1, y + height - 1)) throw IllegalFunctionCall();
     pen_ = screenPoint(x, y);
 
-    // The whole block lies on the screen (checked above): its rows are written straight.
+    // The whole block lies on the screen (checked above): its rows are written straight,
+    // four pixels a step as the buffer holds them; the colour numbers are two bits, so
+    // OR, AND and XOR work on four pixels at once and an inverted copy is one mask.
     const std::size_t stride = rowBytes(width);
+    const int wholeBytes = width / 4;
     bool changed = false;
     for (int row = 0; row < height; ++row) {
-        const std::size_t rowStart = kHeaderBytes + static_cast<std::size_t>(row) * stride;
+        const std::uint8_t* packed = buffer.bytes.data() + kHeaderBytes + static_cast<std::size_t>(row) * stride;
         std::uint8_t* cells = pixels_.data() + indexOf(x, y + row);
-        for (int column = 0; column < width; ++column) {
-            const auto colour = static_cast<std::uint8_t>(combine(action, cells[column], readPixel(buffer, rowStart, column)));
-            changed |= cells[column] != colour;
-            cells[column] = colour;
+        for (int i = 0; i < wholeBytes; ++i, cells += 4) {
+            std::uint32_t screen;
+            std::uint32_t block;
+            std::memcpy(&screen, cells, 4);
+            std::memcpy(&block, kUnpacked[packed[i]].data(), 4);
+            const std::uint32_t result = combineFour(action, screen, block);
+            changed |= result != screen;
+            std::memcpy(cells, &result, 4);
+        }
+        for (int column = wholeBytes * 4; column < width; ++column, ++cells) {
+            const auto colour = static_cast<std::uint8_t>(
+                combine(action, *cells, (packed[column / 4] >> shiftOf(column)) & 3));
+            changed |= *cells != colour;
+            *cells = colour;
         }
     }
     if (changed) ++version_;

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "pixel_rows.h"
 #include "screen.h"
 #include "screen_point.h"
 
@@ -57,44 +59,74 @@ private:
         if (isBorder(seed) || isFilled(seed)) return false;
         const int row = seed / kScreenWidth;
         const int rowStart = row * kScreenWidth;
+        const int rowEnd = rowStart + kScreenWidth;  // one past the row's last pixel
         int left = seed;
         while (left > rowStart && !isBorder(left - 1)) --left;
-        int right = seed;
-        while (right < rowStart + kScreenWidth - 1 && !isBorder(right + 1)) ++right;
+        const int right = nextBorder(seed + 1, rowEnd) - 1;
 
         markFilled(left, right, row);
-        bool changed = false;
-        for (int i = left; i <= right; ++i) {
-            changed |= cells_[i] != fill_;
-            cells_[i] = fill_;
-        }
-        if (!changed) return false;  // already filled: this run seeds nothing
+        const int length = right - left + 1;
+        if (allOfColour(cells_ + left, length, fill_)) return false;  // already filled: seeds nothing
+        std::memset(cells_ + left, fill_, static_cast<std::size_t>(length));
         if (rowStart > 0) queueRuns(left - kScreenWidth, right - kScreenWidth);
-        if (rowStart + kScreenWidth < kPixelCount) queueRuns(left + kScreenWidth, right + kScreenWidth);
+        if (rowEnd < kPixelCount) queueRuns(left + kScreenWidth, right + kScreenWidth);
         return true;
     }
 
-    // One seed for every stretch of non-border pixels in left..right of a row.
+    // The first border pixel in from..end-1 of one row, or end if there is none.
+    int nextBorder(int from, int end) const
+    {
+        if (from >= end) return end;
+        const void* found = std::memchr(cells_ + from, border_, static_cast<std::size_t>(end - from));
+        return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - cells_) : end;
+    }
+
+    // One seed for every stretch of non-border pixels in left..right of a row that is not
+    // filled yet. A stretch filled all through (most often the row a run came from) is
+    // passed over at once.
     void queueRuns(int left, int right)
     {
-        bool inRun = false;
-        for (int i = left; i <= right; ++i) {
-            const bool border = isBorder(i);
-            if (!border && !inRun && !isFilled(i)) scratch_.seeds.push_back(i);
-            inRun = !border;
+        if (allFilled(left, right)) return;
+        for (int i = left; i <= right;) {
+            if (isBorder(i)) {
+                ++i;
+                continue;
+            }
+            if (!isFilled(i)) scratch_.seeds.push_back(i);
+            i = nextBorder(i + 1, right + 1) + 1;
         }
     }
 
-    // Marks pixels first..last (one row) as filled and remembers which rows have marks.
-    void markFilled(int first, int last, int row)
+    // The marks of pixels first..last of one row, a 64-pixel word at a time.
+    template <typename WordStep>
+    static void forEachMarkWord(int first, int last, WordStep step)
     {
         for (int i = first; i <= last;) {
             const int bit = i % kWordBits;
             const int bits = std::min(kWordBits - bit, last - i + 1);
             const std::uint64_t mask = bits == kWordBits ? ~std::uint64_t{0} : ((std::uint64_t{1} << bits) - 1) << bit;
-            scratch_.filled[static_cast<std::size_t>(i / kWordBits)] |= mask;
+            if (!step(static_cast<std::size_t>(i / kWordBits), mask)) return;
             i += bits;
         }
+    }
+
+    bool allFilled(int first, int last) const
+    {
+        bool all = true;
+        forEachMarkWord(first, last, [&](std::size_t word, std::uint64_t mask) {
+            all = (scratch_.filled[word] & mask) == mask;
+            return all;
+        });
+        return all;
+    }
+
+    // Marks pixels first..last (one row) as filled and remembers which rows have marks.
+    void markFilled(int first, int last, int row)
+    {
+        forEachMarkWord(first, last, [&](std::size_t word, std::uint64_t mask) {
+            scratch_.filled[word] |= mask;
+            return true;
+        });
         if (row < firstMarkedRow_) firstMarkedRow_ = row;
         if (row > lastMarkedRow_) lastMarkedRow_ = row;
     }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "font.h"
 #include "illegal_function_call.h"
@@ -11,6 +13,16 @@ namespace {
 constexpr int kCell = 8;
 constexpr int kLastTextRow = 24;  // rows 1..24 scroll; row 25 is never written by text
 constexpr int kTextColour = 3;
+
+// A glyph row as eight pixels: colour 3 where the bit is set, else 0, leftmost first.
+constexpr std::array<std::array<std::uint8_t, kCell>, 256> kGlyphRows = [] {
+    std::array<std::array<std::uint8_t, kCell>, 256> rows{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int x = 0; x < kCell; ++x)
+            rows[static_cast<std::size_t>(bits)][static_cast<std::size_t>(x)] =
+                static_cast<std::uint8_t>(((bits >> (kCell - 1 - x)) & 1) * kTextColour);
+    return rows;
+}();
 
 }  // namespace
 
@@ -43,8 +55,9 @@ void Screen::printText(std::string_view text, bool lineEnd)
     }
 }
 
+
 // The whole cell is written: glyph pixels in the text colour, the rest in colour 0.
-// A cell always lies on the screen, so its rows are written straight.
+// A cell always lies on the screen, so its rows are written whole.
 void Screen::drawCharacter(int row, int column, std::uint8_t code)
 {
     const Glyph& glyph = cp437Font()[code];
@@ -53,12 +66,9 @@ void Screen::drawCharacter(int row, int column, std::uint8_t code)
     bool changed = false;
     for (int y = 0; y < kCell; ++y) {
         std::uint8_t* cells = pixels_.data() + indexOf(left, top + y);
-        const unsigned bits = glyph[static_cast<std::size_t>(y)];
-        for (int x = 0; x < kCell; ++x) {
-            const auto colour = static_cast<std::uint8_t>(((bits >> (kCell - 1 - x)) & 1) * kTextColour);
-            changed |= cells[x] != colour;
-            cells[x] = colour;
-        }
+        const auto& pixels = kGlyphRows[glyph[static_cast<std::size_t>(y)]];
+        changed |= std::memcmp(cells, pixels.data(), kCell) != 0;
+        std::memcpy(cells, pixels.data(), kCell);
     }
     if (changed) ++version_;
 }

@@ -1,0 +1,98 @@
+// nalle_work_driver WORK COUNT: does one piece of work COUNT times and nothing else, so that
+// an instruction counter (valgrind --tool=callgrind) run at two counts gives the instructions
+// one piece takes. WORK: scene (the first round's scene), map, won (a whole won game on the
+// headless host), lost (a whole lost game).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "draw_commands.h"
+#include "figures.h"
+#include "game.h"
+#include "game_session.h"
+#include "illegal_function_call.h"
+#include "screen.h"
+#include "screen_kind.h"
+#include "world_map.h"
+
+namespace nalle::testing {
+namespace {
+
+// Plays one game to its end prompt by reading the screen, and returns the keys it took.
+std::vector<KeyText> scriptOfOneGame(bool win)
+{
+    GameSession s;
+    s.play([&](GameSession& g) {
+        switch (screenKind(g)) {
+        case ScreenKind::Title: g.type("\r\r"); break;
+        case ScreenKind::ModePrompt: g.type("v"); break;
+        case ScreenKind::Round: g.type(win ? g.lettersOf(g.answerFor(g.question())) : "1234567"); break;
+        case ScreenKind::ContinuePrompt: g.type("1"); break;
+        default: break;
+        }
+    });
+    return s.typedKeys();
+}
+
+int playGames(bool win, int count)
+{
+    const std::vector<KeyText> script = scriptOfOneGame(win);
+    int checksum = 0;
+    for (int i = 0; i < count; ++i) {
+        Screen screen;
+        KeyQueue keys;
+        HeadlessHost host(keys);
+        host.addKeys(script);
+        Platform platform(screen, keys, host);
+        Game game(platform);
+        try {
+            game.run();
+        } catch (const ProgramStop&) {
+        }
+        checksum += screen.pixels()[i % screen.pixels().size()];
+    }
+    return checksum;
+}
+
+int drawScenes(bool mapOnly, int count)
+{
+    Screen screen;
+    int checksum = 0;
+    for (int i = 0; i < count; ++i) {
+        screen.clearScreen();
+        drawMap(screen);
+        if (!mapOnly) {
+            drawBear(screen);
+            drawTree(screen);
+            drawSun(screen);
+        }
+        checksum += screen.pixels()[static_cast<std::size_t>(i) % screen.pixels().size()];
+    }
+    return checksum;
+}
+
+}  // namespace
+}  // namespace nalle::testing
+
+int main(int argc, char** argv)
+{
+    using namespace nalle::testing;
+    if (argc != 3) {
+        std::fputs("usage: nalle_work_driver scene|map|won|lost COUNT\n", stderr);
+        return 2;
+    }
+    const std::string_view work = argv[1];
+    const int count = std::atoi(argv[2]);
+    int checksum = 0;
+    if (work == "scene" || work == "map") {
+        checksum = drawScenes(work == "map", count);
+    } else if (work == "won" || work == "lost") {
+        checksum = playGames(work == "won", count);
+    } else {
+        std::fputs("nalle_work_driver: unknown work\n", stderr);
+        return 2;
+    }
+    std::printf("%d\n", checksum);
+    return 0;
+}
