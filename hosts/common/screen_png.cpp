@@ -35,10 +35,9 @@ std::string screenPng(const Screen& screen)
     image.width = kScreenWidth;
     image.height = kScreenHeight;
     image.format = PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
+    // Encoded once into room for the largest PNG the image could make.
     const png_int_32 rowStride = kScreenWidth * kChannels;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), rowStride, nullptr))
-        throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string png(size, '\0');
     if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), rowStride, nullptr))
         throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);

@@ -1,6 +1,7 @@
 #include "headless_host.h"
 
 #include <charconv>
+#include <iterator>
 #include <utility>
 
 #include "illegal_function_call.h"
@@ -27,6 +28,12 @@ HeadlessHost::HeadlessHost(KeyQueue& keys, double startClockSeconds, bool record
 void HeadlessHost::addKeys(const std::vector<KeyText>& keys)
 {
     script_.insert(script_.end(), keys.begin(), keys.end());
+}
+
+void HeadlessHost::addKeys(std::vector<KeyText>&& keys)
+{
+    script_.insert(script_.end(), std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()));
+    std::vector<KeyText>().swap(keys);
 }
 
 void HeadlessHost::waitForInput()
@@ -77,6 +84,7 @@ void HeadlessHost::exitToSystem()
 
 void HeadlessHost::record(std::string_view what)
 {
+    if (!keepEvents_) return;
     events_.push_back(formatSeconds(clock_.elapsedNanoseconds()) + " " + std::string(what));
 }
 

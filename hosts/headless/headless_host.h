@@ -26,8 +26,13 @@ public:
 
     HeadlessHost(KeyQueue& keys, double startClockSeconds = 0.0, bool recordSound = false);
 
-    // Appends keys to the script.
+    // Appends keys to the script; the second takes them over and leaves keys empty, so a
+    // long script is held once.
     void addKeys(const std::vector<KeyText>& keys);
+    void addKeys(std::vector<KeyText>&& keys);
+    // Whether event lines are kept (they are unless told otherwise); a run that writes
+    // none keeps none, so a long run does not grow with them.
+    void keepEvents(bool keep) { keepEvents_ = keep; }
     // Called by each wait that finds the script run out, before the runner decides to
     // end; keys added here go on with the run as if the script had been longer.
     void setOnScriptEnd(std::function<void()> hook) { onScriptEnd_ = std::move(hook); }
@@ -62,6 +67,7 @@ private:
     SquareWave wave_{kSampleRate};
     std::vector<std::int16_t> samples_;
     std::vector<std::string> events_;
+    bool keepEvents_ = true;
     bool exited_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -75,7 +76,8 @@ int runHeadless(int argc, char** argv)
         Screen screen;
         KeyQueue keys;
         HeadlessHost host(keys, options.startHundredths / 100.0, options.soundPath.has_value());
-        host.addKeys(script);
+        host.keepEvents(options.eventsPath.has_value());
+        host.addKeys(std::move(script));
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);
         return exitCode;
