@@ -12,7 +12,7 @@ namespace nalle {
 namespace {
 
 constexpr int kPixelCount = kScreenWidth * kScreenHeight;
-constexpr int kWordBits = 64;
+constexpr unsigned kWordBits = 64;
 
 // The scan-line fill: each seed's run reaches to the border colour or the screen edge;
 // a run that changed queues the runs touching it above and below. The fill never turns
@@ -51,13 +51,14 @@ private:
     bool isBorder(int index) const { return cells_[index] == border_; }
     bool isFilled(int index) const
     {
-        return (scratch_.filled[static_cast<std::size_t>(index / kWordBits)] >> (index % kWordBits)) & 1;
+        const auto at = static_cast<unsigned>(index);
+        return (scratch_.filled[at / kWordBits] >> (at % kWordBits)) & 1;
     }
 
     bool fillRunAt(int seed)
     {
         if (isBorder(seed) || isFilled(seed)) return false;
-        const int row = seed / kScreenWidth;
+        const int row = static_cast<int>(static_cast<unsigned>(seed) / kScreenWidth);
         const int rowStart = row * kScreenWidth;
         const int rowEnd = rowStart + kScreenWidth;  // one past the row's last pixel
         int left = seed;
@@ -97,36 +98,40 @@ private:
         }
     }
 
-    // The marks of pixels first..last of one row, a 64-pixel word at a time.
-    template <typename WordStep>
-    static void forEachMarkWord(int first, int last, WordStep step)
+    // The marks of pixels first..last: the words they lie in and the bits in the first
+    // and the last of those words.
+    struct MarkWords {
+        std::size_t first, last;
+        std::uint64_t firstMask, lastMask;
+    };
+    static MarkWords markWords(int first, int last)
     {
-        for (int i = first; i <= last;) {
-            const int bit = i % kWordBits;
-            const int bits = std::min(kWordBits - bit, last - i + 1);
-            const std::uint64_t mask = bits == kWordBits ? ~std::uint64_t{0} : ((std::uint64_t{1} << bits) - 1) << bit;
-            if (!step(static_cast<std::size_t>(i / kWordBits), mask)) return;
-            i += bits;
-        }
+        const auto from = static_cast<unsigned>(first);
+        const auto to = static_cast<unsigned>(last);
+        MarkWords words{from / kWordBits, to / kWordBits, ~std::uint64_t{0} << (from % kWordBits),
+                        ~std::uint64_t{0} >> (kWordBits - 1 - to % kWordBits)};
+        if (words.first == words.last) words.firstMask = words.lastMask = words.firstMask & words.lastMask;
+        return words;
     }
 
     bool allFilled(int first, int last) const
     {
-        bool all = true;
-        forEachMarkWord(first, last, [&](std::size_t word, std::uint64_t mask) {
-            all = (scratch_.filled[word] & mask) == mask;
-            return all;
-        });
-        return all;
+        const MarkWords words = markWords(first, last);
+        const auto& filled = scratch_.filled;
+        if ((filled[words.first] & words.firstMask) != words.firstMask) return false;
+        for (std::size_t w = words.first + 1; w < words.last; ++w)
+            if (filled[w] != ~std::uint64_t{0}) return false;
+        return (filled[words.last] & words.lastMask) == words.lastMask;
     }
 
     // Marks pixels first..last (one row) as filled and remembers which rows have marks.
     void markFilled(int first, int last, int row)
     {
-        forEachMarkWord(first, last, [&](std::size_t word, std::uint64_t mask) {
-            scratch_.filled[word] |= mask;
-            return true;
-        });
+        const MarkWords words = markWords(first, last);
+        auto& filled = scratch_.filled;
+        filled[words.first] |= words.firstMask;
+        for (std::size_t w = words.first + 1; w < words.last; ++w) filled[w] = ~std::uint64_t{0};
+        filled[words.last] |= words.lastMask;
         if (row < firstMarkedRow_) firstMarkedRow_ = row;
         if (row > lastMarkedRow_) lastMarkedRow_ = row;
     }
