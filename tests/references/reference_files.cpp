@@ -86,6 +86,15 @@ std::string lineOr(const std::vector<std::string>& lines, std::size_t number)
     return number <= lines.size() ? "'" + lines[number - 1] + "'" : "(none)";
 }
 
+// text.txt gives each step a header line and then its rows.
+std::string textPlace(std::size_t line)
+{
+    const std::size_t linesPerStep = kTextRows + 1;
+    const std::size_t row = (line - 1) % linesPerStep;
+    const std::string step = "step " + stepName((line - 1) / linesPerStep);
+    return row == 0 ? step + " header" : step + " row " + std::to_string(row);
+}
+
 }  // namespace
 
 std::string ReferenceFolder::keyScript() const
@@ -136,8 +145,8 @@ bool ReferenceFolder::check(const ReferenceRecord& record, const std::string& ou
     const std::vector<std::string> expectedText = splitLines(readFile(folder / "text.txt"));
     const std::vector<std::string> actualText = splitLines(stepsText(record));
     if (std::size_t line = firstDifferingLine(expectedText, actualText))
-        complain("text.txt line " + std::to_string(line) + ": expected " + lineOr(expectedText, line) + ", got " +
-                 lineOr(actualText, line));
+        complain("text.txt line " + std::to_string(line) + " (" + textPlace(line) + "): expected " +
+                 lineOr(expectedText, line) + ", got " + lineOr(actualText, line));
 
     std::size_t expectedSteps = 0;
     while (fs::exists(screenPath(folder, expectedSteps))) ++expectedSteps;
