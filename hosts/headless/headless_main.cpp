@@ -78,6 +78,7 @@ int runHeadless(int argc, char** argv)
         HeadlessHost host(keys, options.startHundredths / 100.0, options.soundPath.has_value());
         host.keepEvents(options.eventsPath.has_value());
         host.addKeys(std::move(script));
+        host.watchColours(screen);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);
         return exitCode;
