@@ -63,14 +63,6 @@ void WindowDisplay::createRenderer()
     if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
 }
 
-// The window shows black at once, before the game has drawn anything.
-void WindowDisplay::clearToBlack()
-{
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
-}
-
 bool WindowDisplay::needsPresent(const Screen& screen)
 {
     if (exposed_) return true;

@@ -36,7 +36,6 @@ public:
 
 private:
     void createRenderer();
-    void clearToBlack();
     bool preparePicture(PixelSize size);
 
     SDL_Window* window_ = nullptr;
