@@ -27,23 +27,35 @@ HeadlessHost::HeadlessHost(KeyQueue& keys, double startClockSeconds, bool record
 
 void HeadlessHost::addKeys(const std::vector<KeyText>& keys)
 {
+    dropTypedKeys();
     script_.insert(script_.end(), keys.begin(), keys.end());
 }
 
 void HeadlessHost::addKeys(std::vector<KeyText>&& keys)
 {
-    script_.insert(script_.end(), std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()));
+    dropTypedKeys();
+    if (script_.empty()) {
+        script_ = std::move(keys);  // the usual case, the whole script at the start: no copy
+    } else {
+        script_.insert(script_.end(), std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()));
+    }
     std::vector<KeyText>().swap(keys);
+}
+
+// Once every key has been typed, the store starts again from empty.
+void HeadlessHost::dropTypedKeys()
+{
+    if (scriptLeft()) return;
+    script_.clear();
+    nextKey_ = 0;
 }
 
 void HeadlessHost::waitForInput()
 {
-    noteColours();
-    if (script_.empty() && onScriptEnd_) onScriptEnd_();
-    if (!script_.empty()) {
+    if (!scriptLeft() && onScriptEnd_) onScriptEnd_();
+    if (scriptLeft()) {
         emptyGiven_ = false;
-        keys_.push(std::move(script_.front()));
-        script_.pop_front();
+        keys_.push(std::move(script_[nextKey_++]));
         return;
     }
     if (emptyGiven_) throw ProgramStop{0};

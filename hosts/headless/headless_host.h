@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -58,6 +57,7 @@ public:
 
 private:
     void record(std::string_view what);
+    void dropTypedKeys();
     // Colours can only be seen when the game hands over to the host, so each call looks.
     void noteColours();
     // Sounds a frequency (0: silence) for this long and moves the clock on.
@@ -65,7 +65,9 @@ private:
     std::size_t sampleIndex(std::int64_t nanoseconds) const;
 
     KeyQueue& keys_;
-    std::deque<KeyText> script_;
+    bool scriptLeft() const { return nextKey_ < script_.size(); }
+    std::vector<KeyText> script_;  // keys before nextKey_ have been typed
+    std::size_t nextKey_ = 0;
     std::function<void()> onScriptEnd_;
     bool emptyGiven_ = false;  // the script ran out and one wait has had its empty text
     VirtualClock clock_;
