@@ -52,6 +52,7 @@ void HeadlessHost::dropTypedKeys()
 
 void HeadlessHost::waitForInput()
 {
+    noteColours();
     if (!scriptLeft() && onScriptEnd_) onScriptEnd_();
     if (scriptLeft()) {
         emptyGiven_ = false;
