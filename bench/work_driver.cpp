@@ -2,6 +2,7 @@
 // an instruction counter (valgrind --tool=callgrind) run at two counts gives the instructions
 // one piece takes. WORK: scene (the first round's scene), map, won (a whole won game on the
 // headless host), lost (a whole lost game).
+// nalle_work_driver script won|lost: prints that game's key script, for nalle --headless --keys.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,10 +80,16 @@ int main(int argc, char** argv)
 {
     using namespace nalle::testing;
     if (argc != 3) {
-        std::fputs("usage: nalle_work_driver scene|map|won|lost COUNT\n", stderr);
+        std::fputs("usage: nalle_work_driver scene|map|won|lost COUNT | script won|lost\n", stderr);
         return 2;
     }
     const std::string_view work = argv[1];
+    if (work == "script") {
+        for (const auto& key : scriptOfOneGame(std::string_view(argv[2]) == "won"))
+            for (const unsigned char code : key) std::printf("{#%d}", code);
+        std::printf("\n");
+        return 0;
+    }
     const int count = std::atoi(argv[2]);
     int checksum = 0;
     if (work == "scene" || work == "map") {
