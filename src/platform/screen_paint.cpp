@@ -61,9 +61,8 @@ private:
         const int row = static_cast<int>(static_cast<unsigned>(seed) / kScreenWidth);
         const int rowStart = row * kScreenWidth;
         const int rowEnd = rowStart + kScreenWidth;  // one past the row's last pixel
-        int left = seed;
-        while (left > rowStart && !isBorder(left - 1)) --left;
-        const int right = nextBorder(seed + 1, rowEnd) - 1;
+        const int left = lastOfColour(cells_, rowStart, seed, border_) + 1;
+        const int right = firstOfColour(cells_, seed + 1, rowEnd, border_) - 1;
 
         markFilled(left, right, row);
         const int length = right - left + 1;
@@ -72,14 +71,6 @@ private:
         if (rowStart > 0) queueRuns(left - kScreenWidth, right - kScreenWidth);
         if (rowEnd < kPixelCount) queueRuns(left + kScreenWidth, right + kScreenWidth);
         return true;
-    }
-
-    // The first border pixel in from..end-1 of one row, or end if there is none.
-    int nextBorder(int from, int end) const
-    {
-        if (from >= end) return end;
-        const void* found = std::memchr(cells_ + from, border_, static_cast<std::size_t>(end - from));
-        return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - cells_) : end;
     }
 
     // One seed for every stretch of non-border pixels in left..right of a row that is not
@@ -94,7 +85,7 @@ private:
                 continue;
             }
             if (!isFilled(i)) scratch_.seeds.push_back(i);
-            i = nextBorder(i + 1, right + 1) + 1;
+            i = firstOfColour(cells_, i + 1, right + 1, border_) + 1;
         }
     }
 
