@@ -10,26 +10,20 @@ namespace nalle {
 // everywhere and lower-case letters come out upper case.
 class CommandReader {
 public:
-    explicit CommandReader(std::string_view text) : text_(text) {}
+    explicit CommandReader(std::string_view text) : text_(text) { skipBlanks(); }
 
-    // Inline: the map's strings call these for every character.
-    bool atEnd()  // no characters left but blanks
-    {
-        skipBlanks();
-        return position_ >= text_.size();
-    }
-    char peek()  // the next character; only when not atEnd
-    {
-        skipBlanks();
-        return upperCase(text_[position_]);
-    }
+    // Inline: the map's strings call these for every character. The position is kept on
+    // a character that is not a blank (or at the end), so each blank is passed over once.
+    bool atEnd() const { return position_ >= text_.size(); }  // no characters left but blanks
+    char peek() const { return upperCase(text_[position_]); }  // the next character; only when not atEnd
     char take()  // the next character, consumed; only when not atEnd
     {
         const char c = peek();
         ++position_;
+        skipBlanks();
         return c;
     }
-    bool nextIsLetter()  // the next character is a letter A to Z
+    bool nextIsLetter() const  // the next character is a letter A to Z
     {
         if (atEnd()) return false;
         const char c = peek();
