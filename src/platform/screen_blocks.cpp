@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <cstdlib>
 
@@ -66,15 +65,15 @@ std::uint32_t combineFour(PutAction action, std::uint32_t screen, std::uint32_t 
     throw IllegalFunctionCall();
 }
 
-// A buffer byte as its four pixels, leftmost first.
-constexpr std::array<std::array<std::uint8_t, 4>, 256> kUnpacked = [] {
-    std::array<std::array<std::uint8_t, 4>, 256> unpacked{};
-    for (int byte = 0; byte < 256; ++byte)
-        for (int column = 0; column < 4; ++column)
-            unpacked[static_cast<std::size_t>(byte)][static_cast<std::size_t>(column)] =
-                static_cast<std::uint8_t>((byte >> (6 - 2 * column)) & 3);
-    return unpacked;
-}();
+// A buffer byte as its four pixel bytes, leftmost first, in one word.
+std::uint32_t unpacked(std::uint8_t byte)
+{
+    const std::uint8_t pixels[4] = {static_cast<std::uint8_t>(byte >> 6), static_cast<std::uint8_t>((byte >> 4) & 3),
+                                    static_cast<std::uint8_t>((byte >> 2) & 3), static_cast<std::uint8_t>(byte & 3)};
+    std::uint32_t word;
+    std::memcpy(&word, pixels, sizeof word);
+    return word;
+}
 
 bool isAction(int action)
 {
@@ -126,10 +125,8 @@ void Screen::putBlock(int x, int y, const BlockBuffer& buffer, PutAction action)
         std::uint8_t* cells = pixels_.data() + indexOf(x, y + row);
         for (int i = 0; i < wholeBytes; ++i, cells += 4) {
             std::uint32_t screen;
-            std::uint32_t block;
             std::memcpy(&screen, cells, 4);
-            std::memcpy(&block, kUnpacked[packed[i]].data(), 4);
-            const std::uint32_t result = combineFour(action, screen, block);
+            const std::uint32_t result = combineFour(action, screen, unpacked(packed[i]));
             changed |= result != screen;
             std::memcpy(cells, &result, 4);
         }

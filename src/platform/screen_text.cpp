@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstring>
 
 #include "font.h"
@@ -14,15 +14,15 @@ constexpr int kCell = 8;
 constexpr int kLastTextRow = 24;  // rows 1..24 scroll; row 25 is never written by text
 constexpr int kTextColour = 3;
 
-// A glyph row as eight pixels: colour 3 where the bit is set, else 0, leftmost first.
-constexpr std::array<std::array<std::uint8_t, kCell>, 256> kGlyphRows = [] {
-    std::array<std::array<std::uint8_t, kCell>, 256> rows{};
-    for (int bits = 0; bits < 256; ++bits)
-        for (int x = 0; x < kCell; ++x)
-            rows[static_cast<std::size_t>(bits)][static_cast<std::size_t>(x)] =
-                static_cast<std::uint8_t>(((bits >> (kCell - 1 - x)) & 1) * kTextColour);
-    return rows;
-}();
+// A glyph row as its eight pixel bytes in one word, the leftmost pixel first in memory:
+// each byte picks its own bit of the row, then any byte not zero becomes the text colour.
+std::uint64_t glyphRowPixels(std::uint8_t bits)
+{
+    static_assert(std::endian::native == std::endian::little, "pixel bytes are laid out low byte first");
+    const std::uint64_t picked = (bits * 0x0101010101010101ULL) & 0x0102040810204080ULL;
+    const std::uint64_t set = ((picked + 0x7F7F7F7F7F7F7F7FULL) | picked) & 0x8080808080808080ULL;
+    return (set >> 7) * kTextColour;
+}
 
 }  // namespace
 
@@ -66,9 +66,11 @@ void Screen::drawCharacter(int row, int column, std::uint8_t code)
     bool changed = false;
     for (int y = 0; y < kCell; ++y) {
         std::uint8_t* cells = pixels_.data() + indexOf(left, top + y);
-        const auto& pixels = kGlyphRows[glyph[static_cast<std::size_t>(y)]];
-        changed |= std::memcmp(cells, pixels.data(), kCell) != 0;
-        std::memcpy(cells, pixels.data(), kCell);
+        const std::uint64_t pixels = glyphRowPixels(glyph[static_cast<std::size_t>(y)]);
+        std::uint64_t old;
+        std::memcpy(&old, cells, sizeof old);
+        changed |= old != pixels;
+        std::memcpy(cells, &pixels, sizeof pixels);
     }
     if (changed) ++version_;
 }
