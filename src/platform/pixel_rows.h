@@ -47,14 +47,9 @@ inline int firstOfColour(const std::uint8_t* cells, int from, int end, std::uint
 // The last pixel of this colour in start..before-1, or start - 1 if there is none.
 inline int lastOfColour(const std::uint8_t* cells, int start, int before, std::uint8_t colour)
 {
-    int i = before;
-    for (; i - 8 >= start; i -= 8) {
-        if (const std::uint64_t found = matchesInWord(cells + i - 8, colour))
-            return i - 8 + (63 - std::countl_zero(found)) / 8;
-    }
-    for (--i; i >= start; --i)
-        if (cells[i] == colour) return i;
-    return start - 1;
+    int i = before - 1;
+    while (i >= start && cells[i] != colour) --i;
+    return i;
 }
 
 }  // namespace nalle

@@ -40,18 +40,6 @@ void writePixel(BlockBuffer& buffer, std::size_t rowStart, int column, int colou
     byte = static_cast<std::uint8_t>(byte | (colour << shiftOf(column)));
 }
 
-int combine(PutAction action, int screen, int block)
-{
-    switch (action) {
-    case PutAction::Or: return screen | block;
-    case PutAction::And: return screen & block;
-    case PutAction::InvertedCopy: return ~block & 3;
-    case PutAction::Copy: return block;
-    case PutAction::Xor: return screen ^ block;
-    }
-    throw IllegalFunctionCall();
-}
-
 // Four pixel bytes in a 32-bit word, each 0..3: the same operations on all four.
 std::uint32_t combineFour(PutAction action, std::uint32_t screen, std::uint32_t block)
 {
@@ -73,6 +61,17 @@ std::uint32_t unpacked(std::uint8_t byte)
     std::uint32_t word;
     std::memcpy(&word, pixels, sizeof word);
     return word;
+}
+
+// Combines up to four pixels with the block's byte for them; true if any changed.
+inline bool putPixels(std::uint8_t* cells, std::size_t count, PutAction action, std::uint8_t packed)
+{
+    std::uint32_t screen = 0;
+    std::memcpy(&screen, cells, count);
+    const std::uint32_t result = combineFour(action, screen, unpacked(packed));
+    const bool changed = std::memcmp(&result, &screen, count) != 0;
+    std::memcpy(cells, &result, count);
+    return changed;
 }
 
 bool isAction(int action)
@@ -115,27 +114,17 @@ void Screen::putBlock(int x, int y, const BlockBuffer& buffer, PutAction action)
     pen_ = screenPoint(x, y);
 
     // The whole block lies on the screen (checked above): its rows are written straight,
-    // four pixels a step as the buffer holds them; the colour numbers are two bits, so
-    // OR, AND and XOR work on four pixels at once and an inverted copy is one mask.
+    // four pixels a step as the buffer holds them (fewer at a row's end); the colour
+    // numbers are two bits, so OR, AND and XOR work on four pixels at once and an inverted
+    // copy is one mask.
     const std::size_t stride = rowBytes(width);
-    const int wholeBytes = width / 4;
     bool changed = false;
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* packed = buffer.bytes.data() + kHeaderBytes + static_cast<std::size_t>(row) * stride;
         std::uint8_t* cells = pixels_.data() + indexOf(x, y + row);
-        for (int i = 0; i < wholeBytes; ++i, cells += 4) {
-            std::uint32_t screen;
-            std::memcpy(&screen, cells, 4);
-            const std::uint32_t result = combineFour(action, screen, unpacked(packed[i]));
-            changed |= result != screen;
-            std::memcpy(cells, &result, 4);
-        }
-        for (int column = wholeBytes * 4; column < width; ++column, ++cells) {
-            const auto colour = static_cast<std::uint8_t>(
-                combine(action, *cells, (packed[column / 4] >> shiftOf(column)) & 3));
-            changed |= *cells != colour;
-            *cells = colour;
-        }
+        const int wholeBytes = width / 4;
+        for (int i = 0; i < wholeBytes; ++i, cells += 4) changed |= putPixels(cells, 4, action, packed[i]);
+        if (const int rest = width % 4) changed |= putPixels(cells, static_cast<std::size_t>(rest), action, packed[wholeBytes]);
     }
     if (changed) ++version_;
 }

@@ -131,9 +131,9 @@ private:
     void clearMarks()
     {
         if (firstMarkedRow_ > lastMarkedRow_) return;
-        const int firstWord = firstMarkedRow_ * kScreenWidth / kWordBits;
-        const int lastWord = ((lastMarkedRow_ + 1) * kScreenWidth - 1) / kWordBits;
-        std::fill(scratch_.filled.begin() + firstWord, scratch_.filled.begin() + lastWord + 1, std::uint64_t{0});
+        const unsigned firstWord = static_cast<unsigned>(firstMarkedRow_ * kScreenWidth) / kWordBits;
+        const unsigned lastWord = static_cast<unsigned>((lastMarkedRow_ + 1) * kScreenWidth - 1) / kWordBits;
+        std::memset(scratch_.filled.data() + firstWord, 0, (lastWord - firstWord + 1) * sizeof(std::uint64_t));
     }
 
     std::uint8_t* cells_;
