@@ -34,7 +34,7 @@ std::string tokenFor(const KeyText& key)
             token += '}';
             return token;
         }
-    throw CaseFailure("an extended key with a scan code no script can name: " + std::to_string(scan));
+    return "{SCAN " + std::to_string(scan) + "}";
 }
 
 std::string writtenBack(const std::vector<KeyText>& keys)
