@@ -84,6 +84,7 @@ int runHeadless(int argc, char** argv)
         KeyQueue keys;
         HeadlessHost host(keys, startClock(options, script), options.soundPath.has_value());
         host.addSteps(script.steps);
+        host.watchColours(screen);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);
         return exitCode;
