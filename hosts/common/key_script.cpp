@@ -103,7 +103,7 @@ private:
             throw KeyScriptError("recording: format " + std::string(words[1]) + "; this program reads format " +
                                  std::to_string(kRecordingFormat));
         std::optional<int> start = words.size() == 5 ? clockHundredths(words[4]) : std::nullopt;
-        if (!format || !start)
+        if (words.empty() || words[0] != "RECORDING" || !format || !start)
             throw KeyScriptError("recording: the first line is not {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh}");
         result_.recording = RecordingHeader{*format, std::string(words[2]) + " " + std::string(words[3]), *start};
         at_ = lineEnd;

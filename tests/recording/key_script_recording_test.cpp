@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedHeader{"NoStartClock", "{RECORDING 1 nalle 1.0.0}\na\n", "first line"},
                     RefusedHeader{"BadStartClock", "{RECORDING 1 nalle 1.0.0 25:00:00.00}\na\n", "first line"},
                     RefusedHeader{"CutFirstLine", "{RECORDING 1 nal", "first line"},
+                    RefusedHeader{"AnotherWord", "{RECORDINGS 1 nalle 1.0.0 13:45:02.17}\na\n", "first line"},
                     RefusedHeader{"GarbageAfterIt", "{RECORDING 1 nalle 1.0.0 13:45:02.17}x\n", "first line"},
                     RefusedHeader{"BadTimeInAPlainScript", "a{@1.5s}", "time {@1.5s}"},
                     RefusedHeader{"BadClockInAPlainScript", "a{CLOCK 12:00}", "clock {CLOCK 12:00}"},
