@@ -47,7 +47,8 @@ std::string writtenBack(const std::vector<KeyText>& keys)
 void requireOneLineMessage(const KeyScriptError& error)
 {
     const std::string_view message = error.what();
-    require(message.starts_with("key script: ") && message.size() > 12, "a key script error without its message");
+    const bool named = message.starts_with("key script: ") || message.starts_with("recording: ");
+    require(named && message.size() > 12, "a key script error without its message");
     require(message.find_first_of("\r\n") == std::string_view::npos, "a key script error of more than one line");
 }
 
