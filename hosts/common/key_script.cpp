@@ -89,22 +89,24 @@ private:
         result_.steps.push_back(std::move(step));
     }
 
-    // {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh} alone on the first line.
+    // {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh} alone on the first line. The format
+    // is looked at first: another format may have other words after it.
     void header()
     {
+        static const std::string kNotAHeader =
+            "recording: the first line is not {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh}";
         std::size_t lineEnd = std::min(script_.find('\n'), script_.size());
         std::string_view line = script_.substr(0, lineEnd);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.size() < 2 || line.back() != '}' || line.find('}') != line.size() - 1)
-            throw KeyScriptError("recording: the first line is not {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh}");
+        if (line.size() < 2 || line.back() != '}' || line.find('}') != line.size() - 1) throw KeyScriptError(kNotAHeader);
         std::vector<std::string_view> words = splitWords(line.substr(1, line.size() - 2));
         std::optional<int> format = words.size() >= 2 ? number(words[1]) : std::nullopt;
-        if (format && *format != kRecordingFormat)
+        if (words.empty() || words[0] != "RECORDING" || !format) throw KeyScriptError(kNotAHeader);
+        if (*format != kRecordingFormat)
             throw KeyScriptError("recording: format " + std::string(words[1]) + "; this program reads format " +
                                  std::to_string(kRecordingFormat));
         std::optional<int> start = words.size() == 5 ? clockHundredths(words[4]) : std::nullopt;
-        if (words.empty() || words[0] != "RECORDING" || !format || !start)
-            throw KeyScriptError("recording: the first line is not {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh}");
+        if (!start) throw KeyScriptError(kNotAHeader);
         result_.recording = RecordingHeader{*format, std::string(words[2]) + " " + std::string(words[3]), *start};
         at_ = lineEnd;
     }
