@@ -8,10 +8,13 @@
 # final screen must equal the window's last screenshot. Last, --replay plays the recording
 # back in the window, with sound, to the same final screen, and Esc stops it.
 #
-# window_recording_test.sh NALLE COMPARE_TOOL ROUND_KEYS [KEEP_RECORDING]
+# Two short games check the other ways out: the window closed, and SIGTERM; each must
+# leave its recording whole.
+#
+# window_recording_test.sh NALLE COMPARE_TOOL ROUND_KEYS CLOSE_TOOL [KEEP_RECORDING]
 # KEEP_RECORDING: where to copy the recording (to make a test fixture of it).
 set -u
-nalle=$1 compare_tool=$2 round_keys=$3 keep=${4:-}
+nalle=$1 compare_tool=$2 round_keys=$3 close_tool=$4 keep=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../window/xvfb_session.sh"
 start_xvfb
@@ -135,3 +138,19 @@ wait_for_exit 10 || fail "Esc did not stop the replay"
 [ "$game_code" = 0 ] || fail "Esc in the replay gave exit code $game_code: $(cat replay.err)"
 grep -q 'played to its end' replay.err || fail "the replay did not say it had ended: $(cat replay.err)"
 echo "ok: Esc stops the replay with exit code 0"
+
+# Other ways out: the window closed, SIGTERM. The recording holds the key typed before.
+for way in close TERM; do
+    rec="$work_dir/$way.rec"
+    "$nalle" --mute --record "$rec" >game.out 2>game.err &
+    game_pid=$!
+    window=$(find_game_window) || fail "no window appeared: $(cat game.err)"
+    settle "the title screen ($way)"
+    xdotool key --window "$window" Return
+    settle "the climb after ENTER ($way)"
+    if [ "$way" = close ]; then "$close_tool" "$window"; else kill -TERM "$game_pid"; fi
+    wait_for_exit 10 || fail "the game did not end ($way)"
+    [ "$(sed -n 2p "$rec")" = "$(grep -m1 -o '^{@[0-9.]*}{ENTER}$' "$rec")" ] && [ "$(wc -l <"$rec")" = 2 ] ||
+        fail "after $way the recording is not its first line and the ENTER: $(cat "$rec")"
+    echo "ok: $way: the recording is whole (exit code $game_code)"
+done
