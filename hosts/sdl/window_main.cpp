@@ -14,7 +14,6 @@
 #include "illegal_function_call.h"
 #include "key_queue.h"
 #include "platform.h"
-#include "key_script.h"
 #include "quiet_stderr.h"
 #include "recording_host.h"
 #include "screen.h"
