@@ -27,12 +27,21 @@ window=$(find_game_window) || fail "no window appeared: $(cat "$work_dir/game.er
 
 pause() { sleep "0.$((RANDOM % 5 + 2))"; }
 
+# Keys typed so far: a screen counts as shown only once the game has taken them all, or
+# the window and the replay could agree on the screen before the last key.
+typed=0
+press() {  # key name
+    xdotool key --window "$window" "$1"
+    typed=$((typed + 1))
+}
+
 # Waits until the window shows what the headless replay of the recording so far shows;
 # the window's last picture is kept as last.png.
 settle() {  # what, seconds
     local what=$1 tries=$((${2:-30} * 5)) result=
     for _ in $(seq "$tries"); do
-        if "$nalle" --headless --keys-file "$rec" --screen replay.png 2>/dev/null &&
+        if [ "$(grep -c '^{@' "$rec")" = "$typed" ] &&
+            "$nalle" --headless --keys-file "$rec" --screen replay.png 2>/dev/null &&
             capture "$window" last.png; then
             result=$("$compare_tool" last.png replay.png 2>&1) && { echo "ok: $what"; return 0; }
         fi
@@ -44,7 +53,7 @@ settle() {  # what, seconds
 
 type_keys() {  # key names...
     for key in "$@"; do
-        xdotool key --window "$window" "$key"
+        press "$key"
         pause
     done
 }
@@ -60,12 +69,12 @@ clock_reads() { grep -c '^{CLOCK ' "$rec"; }
 settle "the title screen"
 pause
 # The second ENTER comes while the bear still climbs and waits in the keyboard queue.
-xdotool key --window "$window" Return
+press Return
 sleep 0.3
-xdotool key --window "$window" Return
+press Return
 settle "the mode prompt"
 pause
-xdotool key --window "$window" v
+press v
 settle "the first round"
 [ "$(clock_reads)" = 1 ] || fail "the first round's clock reading is not recorded: $(cat "$rec")"
 
@@ -78,7 +87,7 @@ type_keys "${wrong_keys[0]}" "${right_keys[@]}"
 settle "the won round"
 screen_says "1=UUSI  <ESC>=SYSTEM" "the won round"
 
-xdotool key --window "$window" 1
+press 1
 settle "the second round"
 [ "$(clock_reads)" = 2 ] || fail "the second round's clock reading is not recorded"
 wrong=$(sed -n 2p <<<"$("$round_keys" "$rec" V)")
@@ -89,14 +98,14 @@ type_keys "${wrong_keys[@]:1:7}"
 settle "the lost game" 60
 screen_says "1 = UUSI PELI" "the lost game"
 
-xdotool key --window "$window" 1
+press 1
 settle "the title of the new game"
 pause
-xdotool key --window "$window" Return
+press Return
 sleep 1.5
-xdotool key --window "$window" Return
+press Return
 pause
-xdotool key --window "$window" k
+press k
 settle "the new game's first round"
 [ "$(clock_reads)" = 3 ] || fail "the new game's clock reading is not recorded"
 right=$(sed -n 1p <<<"$("$round_keys" "$rec" K)")
@@ -144,9 +153,10 @@ for way in close TERM; do
     rec="$work_dir/$way.rec"
     "$nalle" --mute --record "$rec" >game.out 2>game.err &
     game_pid=$!
+    typed=0
     window=$(find_game_window) || fail "no window appeared: $(cat game.err)"
     settle "the title screen ($way)"
-    xdotool key --window "$window" Return
+    press Return
     settle "the climb after ENTER ($way)"
     if [ "$way" = close ]; then "$close_tool" "$window"; else kill -TERM "$game_pid"; fi
     wait_for_exit 10 || fail "the game did not end ($way)"

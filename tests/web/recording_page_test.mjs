@@ -104,9 +104,20 @@ async function replayPicture(file, name) {
   return reducePng(imagePage, fs.readFileSync(png));
 }
 
+// Keys typed so far: a screen counts as shown only once the game has taken them all, or
+// the canvas and the replay could agree on the screen before the last key.
+let typed = 0;
+async function press(typer, page) {
+  await typer(page);
+  typed++;
+}
+
+// The page's recording so far in a file, or null while the game has not taken every key.
 async function recordingSoFar(page, name) {
+  const text = await page.evaluate(() => nalleRecording.text());
+  if ((text.match(/^\{@/gm) ?? []).length !== typed) return null;
   const file = path.join(options.out, `${name}.rec`);
-  fs.writeFileSync(file, await page.evaluate(() => nalleRecording.text()));
+  fs.writeFileSync(file, text);
   return file;
 }
 
@@ -116,10 +127,17 @@ async function settle(page, name) {
   const deadline = Date.now() + kSettleMilliseconds;
   for (;;) {
     const file = await recordingSoFar(page, name);
-    const wanted = await replayPicture(file, name);
-    const { count, first } = differences((await canvasPicture(page)).rgb, wanted.rgb);
-    if (count === 0) return file;
-    if (Date.now() > deadline) assert.fail(`${name}: ${count} pixels differ from the replay, the first at ${first}`);
+    let count = -1;
+    let first = null;
+    if (file) {
+      const wanted = await replayPicture(file, name);
+      ({ count, first } = differences((await canvasPicture(page)).rgb, wanted.rgb));
+      if (count === 0) return file;
+    }
+    if (Date.now() > deadline) {
+      assert.fail(file ? `${name}: ${count} pixels differ from the replay, the first at ${first}`
+        : `${name}: the game has not taken all ${typed} keys typed`);
+    }
     await new Promise((resolve) => setTimeout(resolve, 200));
   }
 }
@@ -131,7 +149,7 @@ function roundKeys(file, mode) {
 
 async function typeKeys(page, names) {
   for (const name of names) {
-    await typerFor(name)(page);
+    await press(typerFor(name), page);
     await pause();
   }
 }
@@ -154,13 +172,13 @@ test('a game played on the page is recorded, saved and replayed exactly', async 
   await t.test('title, instructions with an ENTER typed during the climb, mode prompt', async () => {
     await settle(page, '01-title');
     await pause();
-    await pressKey('Enter')(page);
+    await press(pressKey('Enter'), page);
     await new Promise((resolve) => setTimeout(resolve, 300));
-    await pressKey('Enter')(page);
+    await press(pressKey('Enter'), page);
     await settle(page, '02-mode');
   });
   await t.test('a round won with a wrong letter in it', async () => {
-    await pressKey('v')(page);
+    await press(pressKey('v'), page);
     file = await settle(page, '03-round');
     const { right, wrong } = roundKeys(file, 'V');
     await typeKeys(page, [wrong[0], ...right]);
@@ -168,20 +186,20 @@ test('a game played on the page is recorded, saved and replayed exactly', async 
     assert.ok(screenText(file).includes('1=UUSI  <ESC>=SYSTEM'), 'the round is not won');
   });
   await t.test('a lost game', async () => {
-    await pressKey('1')(page);
+    await press(pressKey('1'), page);
     file = await settle(page, '05-second-round');
     await typeKeys(page, roundKeys(file, 'V').wrong.slice(1, 8));
     file = await settle(page, '06-lost');
     assert.ok(screenText(file).includes('1 = UUSI PELI'), 'the game is not lost');
   });
   await t.test('a new game and two letters of its first round', async () => {
-    await pressKey('1')(page);
+    await press(pressKey('1'), page);
     await settle(page, '07-new-game');
-    await pressKey('Enter')(page);
+    await press(pressKey('Enter'), page);
     await new Promise((resolve) => setTimeout(resolve, 1500));
-    await pressKey('Enter')(page);
+    await press(pressKey('Enter'), page);
     await pause();
-    await pressKey('k')(page);
+    await press(pressKey('k'), page);
     file = await settle(page, '08-new-round');
     const { right, wrong } = roundKeys(file, 'K');
     await typeKeys(page, [right[0], wrong[0]]);
@@ -202,7 +220,7 @@ test('a game played on the page is recorded, saved and replayed exactly', async 
     if (options.keep) fs.copyFileSync(saved, options.keep);
   });
 
-  await t.test('chosen on the page, the recording plays back to the same screen', async () => {
+  await t.test('chosen on the page, the recording plays back to the same screen', async (t) => {
     const reloaded = page.waitForEvent('load');
     await page.setInputFiles('#recording-file', saved);
     await reloaded;
@@ -217,8 +235,14 @@ test('a game played on the page is recorded, saved and replayed exactly', async 
     }
     // The page's own recording of the replay has the same keys and clock readings.
     const again = await page.evaluate(() => nalleRecording.text());
+    const original = fs.readFileSync(saved, 'utf8');
     const untimed = (text) => text.split('\n').slice(1).map((line) => line.replace(/^\{@[0-9.]+\}/, ''));
-    assert.deepEqual(untimed(again), untimed(fs.readFileSync(saved, 'utf8')));
+    assert.deepEqual(untimed(again), untimed(original));
+    // A figure, not a limit: how late the replay's keys were taken against the recorded play's.
+    const times = (text) => [...text.matchAll(/^\{@([0-9.]+)\}/gm)].map((match) => Number(match[1]));
+    const late = times(again).map((time, i) => time - times(original)[i]);
+    t.diagnostic(`replayed keys taken ${Math.round(Math.min(...late) * 1000)} to ` +
+      `${Math.round(Math.max(...late) * 1000)} ms after their recorded times`);
   });
 
   await t.test('a recording of another format dropped on the page is refused in one line', async () => {
