@@ -27,36 +27,35 @@ HeadlessHost::HeadlessHost(KeyQueue& keys, double startClockSeconds, bool record
 
 void HeadlessHost::addKeys(const std::vector<KeyText>& keys)
 {
-    dropTypedKeys();
-    script_.insert(script_.end(), keys.begin(), keys.end());
+    for (const KeyText& key : keys) script_.push_back(ScriptStep{ScriptStep::Kind::Key, key, std::nullopt, 0});
 }
 
-void HeadlessHost::addKeys(std::vector<KeyText>&& keys)
+void HeadlessHost::addSteps(const std::vector<ScriptStep>& steps)
 {
-    dropTypedKeys();
-    if (script_.empty()) {
-        script_ = std::move(keys);  // the usual case, the whole script at the start: no copy
-    } else {
-        script_.insert(script_.end(), std::make_move_iterator(keys.begin()), std::make_move_iterator(keys.end()));
-    }
-    std::vector<KeyText>().swap(keys);
+    script_.insert(script_.end(), steps.begin(), steps.end());
 }
 
-// Once every key has been typed, the store starts again from empty.
-void HeadlessHost::dropTypedKeys()
+void HeadlessHost::addSteps(std::vector<ScriptStep>&& steps)
 {
-    if (scriptLeft()) return;
-    script_.clear();
-    nextKey_ = 0;
+    script_.insert(script_.end(), std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
+    std::vector<ScriptStep>().swap(steps);
 }
 
 void HeadlessHost::waitForInput()
 {
     noteColours();
-    if (!scriptLeft() && onScriptEnd_) onScriptEnd_();
-    if (scriptLeft()) {
+    // A clock reading the game did not ask for before this key is left unused.
+    while (!script_.empty() && script_.front().kind == ScriptStep::Kind::Clock) script_.pop_front();
+    if (script_.empty() && onScriptEnd_) onScriptEnd_();
+    if (!script_.empty()) {
         emptyGiven_ = false;
-        keys_.push(std::move(script_[nextKey_++]));
+        ScriptStep& step = script_.front();
+        if (step.atMilliseconds) {
+            std::int64_t due = *step.atMilliseconds * 1'000'000;
+            if (due > clock_.elapsedNanoseconds()) sound(0.0, due - clock_.elapsedNanoseconds());
+        }
+        keys_.push(std::move(step.key));
+        script_.pop_front();
         return;
     }
     if (emptyGiven_) throw ProgramStop{0};
@@ -91,6 +90,16 @@ void HeadlessHost::playTune(std::string_view music)
         seconds += note.silenceSeconds;
         sound(0.0, start + nanosecondsFromSeconds(seconds) - clock_.elapsedNanoseconds());
     }
+}
+
+double HeadlessHost::clockSeconds()
+{
+    if (!script_.empty() && script_.front().kind == ScriptStep::Kind::Clock) {
+        int hundredths = script_.front().clockHundredths;
+        script_.pop_front();
+        return hundredths / 100.0;
+    }
+    return clock_.timeOfDay();
 }
 
 void HeadlessHost::exitToSystem()

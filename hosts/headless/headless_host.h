@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "host.h"
 #include "key_queue.h"
+#include "key_script.h"
 #include "screen.h"
 #include "square_wave.h"
 #include "virtual_clock.h"
@@ -26,10 +28,15 @@ public:
 
     HeadlessHost(KeyQueue& keys, double startClockSeconds = 0.0, bool recordSound = false);
 
-    // Appends keys to the script; the second takes them over and leaves keys empty, so a
-    // long script is held once.
+    // Appends keys to the script.
     void addKeys(const std::vector<KeyText>& keys);
-    void addKeys(std::vector<KeyText>&& keys);
+    // Appends a script's steps. A key with a time is not handed out before the virtual
+    // clock has come to it (the wait takes the time it took in the recorded play); a clock
+    // reading is what the game gets when it next reads the clock, if it does so before
+    // the next key.
+    void addSteps(const std::vector<ScriptStep>& steps);
+    // The same taking the steps over, leaving steps empty: a long script is held once.
+    void addSteps(std::vector<ScriptStep>&& steps);
     // Whether event lines are kept (they are unless told otherwise); a run that writes
     // none keeps none, so a long run does not grow with them.
     void keepEvents(bool keep) { keepEvents_ = keep; }
@@ -52,12 +59,11 @@ public:
     void delay(int milliseconds) override;
     void tone(int frequency, double duration) override;
     void playTune(std::string_view music) override;
-    double clockSeconds() override { return clock_.timeOfDay(); }
+    double clockSeconds() override;
     void exitToSystem() override;
 
 private:
     void record(std::string_view what);
-    void dropTypedKeys();
     // Colours can only be seen when the game hands over to the host, so each call looks.
     void noteColours();
     // Sounds a frequency (0: silence) for this long and moves the clock on.
@@ -65,9 +71,7 @@ private:
     std::size_t sampleIndex(std::int64_t nanoseconds) const;
 
     KeyQueue& keys_;
-    bool scriptLeft() const { return nextKey_ < script_.size(); }
-    std::vector<KeyText> script_;  // keys before nextKey_ have been typed
-    std::size_t nextKey_ = 0;
+    std::deque<ScriptStep> script_;
     std::function<void()> onScriptEnd_;
     bool emptyGiven_ = false;  // the script ran out and one wait has had its empty text
     VirtualClock clock_;
