@@ -3,9 +3,13 @@
 // one piece takes. WORK: scene (the first round's scene), map, won (a whole won game on the
 // headless host), lost (a whole lost game).
 // nalle_work_driver script won|lost: prints that game's key script, for nalle --headless --keys.
+// nalle_work_driver long GAMES: plays GAMES lost games one after another on one headless
+// host as nalle --headless does (no event lines kept), each game's keys given when the
+// last ran out, and prints the resident memory as it goes.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "draw_commands.h"
@@ -15,6 +19,7 @@
 #include "illegal_function_call.h"
 #include "screen.h"
 #include "screen_kind.h"
+#include "text_readback.h"
 #include "world_map.h"
 
 namespace nalle::testing {
@@ -56,6 +61,48 @@ int playGames(bool win, int count)
     return checksum;
 }
 
+// Resident memory now, from /proc/self/status.
+std::string residentMemory()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return "?";
+    char line[256];
+    std::string found = "?";
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmRSS:", 6) == 0) found = line + 6;
+    std::fclose(status);
+    found.erase(0, found.find_first_not_of(" \t"));
+    if (!found.empty() && found.back() == '\n') found.pop_back();
+    return found;
+}
+
+int playLongRun(int games)
+{
+    const std::vector<KeyText> oneGame = scriptOfOneGame(false);
+    std::vector<KeyText> nextGame{"1"};  // a new game from the end prompt, then the same keys
+    nextGame.insert(nextGame.end(), oneGame.begin(), oneGame.end());
+    Screen screen;
+    KeyQueue keys;
+    HeadlessHost host(keys);
+#ifndef NALLE_EVENTS_ALWAYS_KEPT
+    host.keepEvents(false);
+#endif
+    int played = 0;
+    host.setOnScriptEnd([&] {
+        if (played == 1 || played == 10 || played == 100 || played == 1000 || played == games)
+            std::printf("after %d games: %s\n", played, residentMemory().c_str());
+        if (played++ < games) host.addKeys(played == 1 ? oneGame : nextGame);
+    });
+    Platform platform(screen, keys, host);
+    Game game(platform);
+    try {
+        game.run();
+    } catch (const ProgramStop&) {
+    }
+    std::printf("%s\n", screenText(screen).find("UUSI PELI") != std::string::npos ? "ended at the end prompt" : "ended elsewhere");
+    return played;
+}
+
 int drawScenes(bool mapOnly, int count)
 {
     Screen screen;
@@ -92,7 +139,9 @@ int main(int argc, char** argv)
     }
     const int count = std::atoi(argv[2]);
     int checksum = 0;
-    if (work == "scene" || work == "map") {
+    if (work == "long") {
+        checksum = playLongRun(count);
+    } else if (work == "scene" || work == "map") {
         checksum = drawScenes(work == "map", count);
     } else if (work == "won" || work == "lost") {
         checksum = playGames(work == "won", count);

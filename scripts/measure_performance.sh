@@ -21,17 +21,18 @@ fastest_benchmarks() {  # benchmark binary: "name time unit" for the fastest rep
             END { for (n in best) { u = unit[n]; gsub(/"/, "", u); printf "  %-20s %10.1f %s\n", n, best[n], u } }' | sort
 }
 
-fastest_run() {  # command...: the fastest of reps runs in ms
-    local best=""
-    for _ in $(seq "$reps"); do
-        local start end
-        start=$(date +%s%N)
-        "$@" >/dev/null 2>&1 || true
-        end=$(date +%s%N)
-        local ms=$(( (end - start) / 1000 ))
-        if [ -z "$best" ] || [ "$ms" -lt "$best" ]; then best=$ms; fi
-    done
-    awk -v us="$best" 'BEGIN { printf "%.2f ms", us / 1000 }'
+fastest_run() {  # command...: the fastest of reps runs in ms, timed from spawn to exit
+    python3 - "$reps" "$@" <<'PY'
+import os, subprocess, sys, time
+reps, command = int(sys.argv[1]), sys.argv[2:]
+best = None
+for _ in range(reps):
+    start = time.perf_counter()
+    subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    took = time.perf_counter() - start
+    best = took if best is None or took < best else best
+print(f"{best * 1000:.2f} ms")
+PY
 }
 
 peak_kb() {  # command...: peak resident memory in KB
@@ -61,8 +62,10 @@ for build in "$@"; do
     echo "  won game peak memory    $(peak_kb "$nalle" --headless --keys "$won" --pixels "$work_dir/p.pgm") KB"
     echo "  SDL libraries loaded by nalle --version: $(LD_DEBUG=libs "$nalle" --version 2>&1 | grep -c 'calling init:.*SDL' || true)," \
          "libraries in all: $(LD_DEBUG=libs "$nalle" --version 2>&1 | grep -c 'calling init:' || true)"
-    echo "long runs of lost games in one process (peak memory, no --events):"
+    echo "long runs of lost games in one process (peak memory, no --events; the script itself is held):"
     for n in 1 1000 10000; do
         echo "  $n games: $(peak_kb "$nalle" --headless --keys-file "$work_dir/lost-$n.keys" --pixels "$work_dir/p.pgm") KB"
     done
+    echo "10,000 lost games on one headless host, keys fed game by game (resident memory):"
+    "$build/bench/nalle_work_driver" long 10000 | sed 's/^/  /'
 done
