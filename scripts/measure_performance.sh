@@ -18,7 +18,7 @@ fastest_benchmarks() {  # benchmark binary: "name time unit" for the fastest rep
         awk -F, 'NR > 1 && $1 !~ /_(mean|median|stddev|cv)"?$/ {
             n = $1; gsub(/"/, "", n); t = $3 + 0
             if (!(n in best) || t < best[n]) { best[n] = t; unit[n] = $5 } }
-            END { for (n in best) { u = unit[n]; gsub(/"/, "", u); printf "  %-20s %10.1f %s\n", n, best[n], u } }' | sort
+            END { for (n in best) { u = unit[n]; gsub(/"/, "", u); printf "  %-20s %10.4g %s\n", n, best[n], u } }' | sort
 }
 
 fastest_run() {  # command...: the fastest of reps runs in ms, timed from spawn to exit
