@@ -80,7 +80,9 @@ bool WindowDisplay::preparePicture(PixelSize size)
 {
     if (picture_ && size == pictureSize_) return true;
     if (picture_) SDL_DestroyTexture(picture_);
-    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.width,
+    // The frame's 0xFFRRGGBB words read as RGB888 with the top byte unused: the format of
+    // the window surfaces SDL makes on an X display, so the copy converts nothing.
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width,
                                  size.height);
     // Every pixel is opaque: copied as it is, not blended over what was there.
     if (picture_) SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
