@@ -1,8 +1,6 @@
 #include "headless_main.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,7 +9,9 @@
 #include "headless_host.h"
 #include "headless_options.h"
 #include "headless_outputs.h"
+#include "end_signals.h"
 #include "key_script.h"
+#include "keys_file.h"
 #include "platform.h"
 #include "play_outcome.h"
 #include "screen.h"
@@ -23,25 +23,7 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kGameError = 1;
 
-class KeysFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-std::string readKeysFile(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw KeysFileError("cannot read keys file " + path + ": " + std::strerror(errno));
-    std::string text;
-    char block[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-    int error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (error != 0) throw KeysFileError("cannot read keys file " + path + ": " + std::strerror(error));
-    return text;
-}
-
+// The script's text lives only while it is read into keys.
 std::vector<KeyText> scriptKeys(const HeadlessOptions& options)
 {
     if (options.keysFile) return parseKeyScript(readKeysFile(*options.keysFile));
@@ -65,17 +47,20 @@ void complain(const std::exception& error)
 
 int runHeadless(int argc, char** argv)
 {
+    // A signal ends the run at once with 128 + its number, leaving no temporary file.
+    endAtOnceOnSignals();
     try {
         const char* const* first = argc > 0 ? argv + 1 : argv;
         std::span<const char* const> arguments(first, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
         HeadlessOptions options = parseHeadlessOptions(arguments);
-        std::vector<KeyText> script = scriptKeys(options);
-        HeadlessOutputs outputs(options);
-
         Screen screen;
         KeyQueue keys;
         HeadlessHost host(keys, options.startHundredths / 100.0, options.soundPath.has_value());
-        host.addKeys(script);
+        {
+            std::vector<KeyText> script = scriptKeys(options);
+            host.addKeys(script);
+        }
+        HeadlessOutputs outputs(options);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);
         return exitCode;

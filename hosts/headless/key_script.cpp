@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cp437.h"
+#include "shown_value.h"
 #include "utf8.h"
 
 namespace nalle {
@@ -81,9 +82,9 @@ private:
             if (key.name == name) return key.extended ? extendedKey(key.code) : byteKey(key.code);
         if (name.starts_with('#')) {
             if (std::optional<int> code = byteCode(name.substr(1))) return byteKey(*code);
-            fail("key code {" + std::string(name) + "} is not a number 0..255", position);
+            fail("key code {" + shownValue(name) + "} is not a number 0..255", position);
         }
-        fail("unknown key {" + std::string(name) + "}", position);
+        fail("unknown key {" + shownValue(name) + "}", position);
     }
 
     static std::optional<int> byteCode(std::string_view digits)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "end_signals.h"
 #include "illegal_function_call.h"
 #include "key_mapping.h"
 #include "screenshot.h"
@@ -14,6 +15,7 @@ void EventPump::pump()
 {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+    if (int signal = endSignal()) throw ProgramStop{exitCodeForSignal(signal)};
 }
 
 void EventPump::handle(const SDL_Event& event)

@@ -1,5 +1,6 @@
 #include "window_display.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +30,22 @@ std::chrono::nanoseconds refreshPeriod(SDL_Window* window)
 
 SDL_Rect toSdl(PixelRect area) { return {area.x, area.y, area.width, area.height}; }
 
+// Without a window manager nothing holds a window to its maximum size: one resized past it
+// from outside is put back before SDL makes its drawing buffer for that size. Runs as an
+// event watch added before the renderer's own, so it comes first.
+int keepWindowDrawable(void* userdata, SDL_Event* event)
+{
+    auto* window = static_cast<SDL_Window*>(userdata);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(window)) return 0;
+    if (event->window.event != SDL_WINDOWEVENT_SIZE_CHANGED && event->window.event != SDL_WINDOWEVENT_RESIZED)
+        return 0;
+    int width = event->window.data1;
+    int height = event->window.data2;
+    if (width > kLargestWindowSide || height > kLargestWindowSide)
+        SDL_SetWindowSize(window, std::min(width, kLargestWindowSide), std::min(height, kLargestWindowSide));
+    return 0;
+}
+
 }  // namespace
 
 WindowDisplay::WindowDisplay(const WindowOptions& options)
@@ -43,6 +60,8 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
                                size.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight * 3 / 5);
+    SDL_SetWindowMaximumSize(window_, kLargestWindowSide, kLargestWindowSide);
+    SDL_AddEventWatch(keepWindowDrawable, window_);
     if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     createRenderer();
     framePeriod_ = refreshPeriod(window_);
@@ -54,7 +73,10 @@ WindowDisplay::~WindowDisplay()
 {
     if (picture_) SDL_DestroyTexture(picture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+        SDL_DelEventWatch(keepWindowDrawable, window_);
+        SDL_DestroyWindow(window_);
+    }
 }
 
 void WindowDisplay::createRenderer()

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "display_check.h"
+#include "display_loss.h"
+#include "end_signals.h"
 #include "game.h"
 #include "illegal_function_call.h"
 #include "key_queue.h"
@@ -41,6 +43,9 @@ public:
     SdlVideo()
     {
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // SDL would turn SIGINT and SIGTERM into a closed window, exit code 0; the game
+        // notes them itself and ends with 128 + the signal (end_signals.h).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // A 320x200 picture needs no graphics card: SDL's own renderer draws it in a few
         // milliseconds and opens the window far sooner than loading an OpenGL driver
         // does. SDL_RENDER_DRIVER in the environment still picks another one.
@@ -78,6 +83,7 @@ int playInWindow(const WindowOptions& options)
 {
     SdlVideo video;
     const char* driver = SDL_GetCurrentVideoDriver();
+    endOnLostDisplay(driver);
     if (auto problem = displayProblem(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"), SDL_getenv("DISPLAY"))) {
         sayProblem(*problem);
         return kExitFailure;
@@ -120,6 +126,7 @@ int runWindow(int argc, char** argv)
         std::printf("nalle %s\n", NALLE_VERSION);
         return 0;
     }
+    noteEndSignals();
     try {
         return playInWindow(options);
     } catch (const ProgramStop& stop) {

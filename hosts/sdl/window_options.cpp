@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "shown_value.h"
+
 namespace nalle {
 namespace {
 
@@ -12,7 +14,7 @@ std::variant<int, WindowOptionError> parseScale(const std::string& text)
     auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc{} || stop != end || value < 1 || value > kMaxScale)
         return WindowOptionError{"--scale wants a whole number from 1 to " + std::to_string(kMaxScale) +
-                           ", not '" + text + "'"};
+                           ", not '" + shownValue(text) + "'"};
     return value;
 }
 
@@ -46,9 +48,9 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
         } else if (arg.starts_with("--scale=")) {
             scaleText = arg.substr(8);
         } else if (arg.starts_with("-")) {
-            return WindowOptionError{"unknown option '" + arg + "' (try --help)"};
+            return WindowOptionError{"unknown option '" + shownValue(arg) + "' (try --help)"};
         } else {
-            return WindowOptionError{"unexpected argument '" + arg + "' (try --help)"};
+            return WindowOptionError{"unexpected argument '" + shownValue(arg) + "' (try --help)"};
         }
         auto scale = parseScale(scaleText);
         if (auto* error = std::get_if<WindowOptionError>(&scale)) return *error;
