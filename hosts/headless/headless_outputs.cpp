@@ -68,6 +68,17 @@ void HeadlessOutputs::refuseSameFile() const
 
 void HeadlessOutputs::write(const Screen& screen, const HeadlessHost& host)
 {
+    try {
+        writeAll(screen, host);
+    } catch (...) {
+        // A failed run leaves no temporary file behind, even while this object lives on.
+        for (auto* output : {&pixels_, &screen_, &text_, &events_, &sound_}) output->reset();
+        throw;
+    }
+}
+
+void HeadlessOutputs::writeAll(const Screen& screen, const HeadlessHost& host)
+{
     const std::size_t samples = host.samples().size();
     if (sound_ && !wavHolds(samples, mostSoundBytes_))
         throw OutputError("cannot write " + shownValue(sound_->path()) + ": " +

@@ -27,6 +27,7 @@ public:
 
 private:
     void refuseSameFile() const;
+    void writeAll(const Screen& screen, const HeadlessHost& host);
 
     std::unique_ptr<OutputFile> pixels_;
     std::unique_ptr<OutputFile> screen_;
