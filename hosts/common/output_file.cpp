@@ -36,12 +36,25 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Names that stand for a descriptor the program already has: the kernel opens what they
-// refer to, which may be a pipe with no name to follow.
-bool namesOpenDescriptor(const std::string& path)
+// The descriptor a name like /dev/stdout or /dev/fd/3 stands for, or -1. Such a name is
+// written through the descriptor itself, at its place and in its mode (appending, say),
+// as a shell's own redirection set it up; it may be a pipe with no name to follow.
+int namedDescriptor(const std::string& path)
 {
-    return path == "/dev/stdout" || path == "/dev/stderr" || path.starts_with("/dev/fd/") ||
-           path.starts_with("/proc/self/fd/");
+    if (path == "/dev/stdout") return STDOUT_FILENO;
+    if (path == "/dev/stderr") return STDERR_FILENO;
+    for (std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (!path.starts_with(folder)) continue;
+        std::string_view number = std::string_view(path).substr(folder.size());
+        int descriptor = 0;
+        if (number.empty() || number.size() > 6) return -1;
+        for (char digit : number) {
+            if (digit < '0' || digit > '9') return -1;
+            descriptor = descriptor * 10 + (digit - '0');
+        }
+        return descriptor;
+    }
+    return -1;
 }
 
 // The path with every symbolic link at its end followed, even one that points nowhere
@@ -149,7 +162,18 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
         device_ = status.st_dev;
         inode_ = status.st_ino;
     }
-    if (namesOpenDescriptor(path_) || (exists && !S_ISREG(status.st_mode))) {
+    if (int named = namedDescriptor(path_); named >= 0) {
+        kind_ = Kind::Direct;
+        descriptor_ = fcntl(named, F_DUPFD_CLOEXEC, 0);
+        if (descriptor_ < 0) fail(std::strerror(errno));
+        if (!exists && fstat(descriptor_, &status) == 0) {
+            exists_ = true;
+            device_ = status.st_dev;
+            inode_ = status.st_ino;
+        }
+        return;
+    }
+    if (exists && !S_ISREG(status.st_mode)) {
         openDirect(path_);
         return;
     }
