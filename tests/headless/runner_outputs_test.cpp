@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorName{"DevStdoutIntoAPipe", "NALLE --headless --keys '' --text /dev/stdout | cat > OUT", 25},
         DescriptorName{"DevStdoutAppended", "echo before > OUT && NALLE --headless --keys '' --text /dev/stdout >> OUT", 26},
         DescriptorName{"DevFdThree", "NALLE --headless --keys '' --text /dev/fd/3 3> OUT", 25},
-        DescriptorName{"ProcessSubstitution", "bash -c \"NALLE --headless --keys '' --text >(cat > OUT); wait \$!\"", 25}),
+        DescriptorName{"ProcessSubstitution", "bash -c \"NALLE --headless --keys '' --text >(cat > OUT); wait \\$!\"", 25}),
     [](const ::testing::TestParamInfo<DescriptorName>& info) { return std::string(info.param.name); });
 
 // Two names for one file would leave it holding only the last output written.
