@@ -23,11 +23,15 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kGameError = 1;
 
-// The script's text lives only while it is read into keys.
-std::vector<KeyText> scriptKeys(const HeadlessOptions& options)
+// A keys file is read a part at a time, so its text is never held beside all its keys.
+void addScript(const HeadlessOptions& options, HeadlessHost& host)
 {
-    if (options.keysFile) return parseKeyScript(readKeysFile(*options.keysFile));
-    return parseKeyScript(options.keys.value_or(""));
+    if (!options.keysFile) {
+        host.addKeys(parseKeyScript(options.keys.value_or("")));
+        return;
+    }
+    readKeysFile(*options.keysFile,
+                 [&host](std::string_view lines, std::size_t firstByte) { host.addKeys(parseKeyScript(lines, firstByte)); });
 }
 
 // Plays the game until it exits, the script runs out or it fails; the exit code.
@@ -56,10 +60,7 @@ int runHeadless(int argc, char** argv)
         Screen screen;
         KeyQueue keys;
         HeadlessHost host(keys, options.startHundredths / 100.0, options.soundPath.has_value());
-        {
-            std::vector<KeyText> script = scriptKeys(options);
-            host.addKeys(script);
-        }
+        addScript(options, host);
         HeadlessOutputs outputs(options);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);

@@ -38,7 +38,7 @@ KeyText byteKey(int code) { return KeyText(1, static_cast<char>(code)); }
 // Walks the script byte by byte; positions in messages count bytes from 1.
 class KeyScriptReader {
 public:
-    explicit KeyScriptReader(std::string_view script) : script_(script) {}
+    KeyScriptReader(std::string_view script, std::size_t firstByte) : script_(script), firstByte_(firstByte) {}
 
     std::vector<KeyText> read()
     {
@@ -57,7 +57,7 @@ public:
 private:
     [[noreturn]] void fail(const std::string& what, std::size_t position) const
     {
-        throw KeyScriptError("key script: " + what + " at byte " + std::to_string(position + 1));
+        throw KeyScriptError("key script: " + what + " at byte " + std::to_string(firstByte_ + position + 1));
     }
 
     void braced()
@@ -126,15 +126,16 @@ private:
     }
 
     std::string_view script_;
+    std::size_t firstByte_;  // where script_ starts in the whole script
     std::size_t at_ = 0;
     std::vector<KeyText> keys_;
 };
 
 }  // namespace
 
-std::vector<KeyText> parseKeyScript(std::string_view script)
+std::vector<KeyText> parseKeyScript(std::string_view script, std::size_t firstByte)
 {
-    return KeyScriptReader(script).read();
+    return KeyScriptReader(script, firstByte).read();
 }
 
 }  // namespace nalle

@@ -18,6 +18,9 @@ public:
 // Reads a key script: characters as typed (UTF-8, turned into code page 437), {ENTER}, {ESC},
 // {UP} {DOWN} {LEFT} {RIGHT}, {F1}..{F10}, {#N} for a one-byte key of code N, {{ for "{".
 // Line breaks are ignored. Throws KeyScriptError.
-std::vector<KeyText> parseKeyScript(std::string_view script);
+// No key spans a line break or goes on past a "}", so a long script may be read in parts
+// cut just after either (keys_file.h): firstByte is where this part starts in the whole
+// script, for the positions in messages.
+std::vector<KeyText> parseKeyScript(std::string_view script, std::size_t firstByte = 0);
 
 }  // namespace nalle

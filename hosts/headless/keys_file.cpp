@@ -16,15 +16,17 @@ namespace nalle {
 namespace {
 
 constexpr std::size_t kBlock = 64 * 1024;
+// What has come is handed on, up to its last line break or "}", once this much has come.
+constexpr std::size_t kPart = 256 * 1024;
 
 [[noreturn]] void fail(const std::string& path, const std::string& what)
 {
     throw KeysFileError("cannot read keys file " + shownValue(path) + ": " + what);
 }
 
-std::string mebibytes(std::size_t bytes)
+std::string tooLarge(std::size_t mostBytes)
 {
-    return std::to_string(bytes >> 20) + " MiB";
+    return "larger than " + std::to_string(mostBytes >> 20) + " MiB, the most a key script may be";
 }
 
 // Closes the file on every way out.
@@ -38,29 +40,33 @@ struct Descriptor {
 
 }  // namespace
 
-std::string readKeysFile(const std::string& path, std::size_t mostBytes)
+void readKeysFile(const std::string& path, const std::function<void(std::string_view, std::size_t)>& lines,
+                  std::size_t mostBytes)
 {
     Descriptor file{open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.value < 0) fail(path, std::strerror(errno));
     struct stat status {};
     if (fstat(file.value, &status) != 0) fail(path, std::strerror(errno));
     if (S_ISDIR(status.st_mode)) fail(path, std::strerror(EISDIR));
-    const std::string tooLarge = "larger than " + mebibytes(mostBytes) + ", the most a key script may be";
-    std::string text;
-    if (S_ISREG(status.st_mode)) {
-        if (static_cast<std::uint64_t>(status.st_size) > mostBytes) fail(path, tooLarge);
-        text.reserve(static_cast<std::size_t>(status.st_size));  // one allocation, no doubling
-    }
+    if (S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) > mostBytes) fail(path, tooLarge(mostBytes));
+
+    std::string pending;     // read, not yet handed on
+    std::size_t handed = 0;  // bytes handed on before it
     std::vector<char> block(kBlock);
     for (;;) {
         ssize_t got = read(file.value, block.data(), block.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) fail(path, std::strerror(errno));
         if (got == 0) break;
-        if (static_cast<std::size_t>(got) > mostBytes - text.size()) fail(path, tooLarge);
-        text.append(block.data(), static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) > mostBytes - handed - pending.size()) fail(path, tooLarge(mostBytes));
+        pending.append(block.data(), static_cast<std::size_t>(got));
+        std::size_t lineEnd = pending.size() >= kPart ? pending.find_last_of("}\n") : std::string::npos;
+        if (lineEnd == std::string::npos) continue;
+        lines(std::string_view(pending).substr(0, lineEnd + 1), handed);
+        handed += lineEnd + 1;
+        pending.erase(0, lineEnd + 1);
     }
-    return text;
+    lines(pending, handed);
 }
 
 }  // namespace nalle
