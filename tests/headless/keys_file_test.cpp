@@ -97,7 +97,7 @@ TEST(KeysFile, TakesUpToItsLimitAndRefusesPastIt)
 // What never ends is cut off at the limit, not read until memory runs out.
 TEST(KeysFile, EndlessInputStopsAtTheLimit)
 {
-    EXPECT_THROW(bytesRead("/dev/zero", 600 * 1024), KeysFileError);
+    EXPECT_THROW(bytesRead("/dev/zero", 1 << 20), KeysFileError);
     TempFolder folder;
     const std::string fifo = folder.file("fifo");
     std::signal(SIGPIPE, SIG_IGN);  // the feeder's write after the reader left fails instead
@@ -111,7 +111,7 @@ TEST(KeysFile, EndlessInputStopsAtTheLimit)
         close(out);
     });
     try {
-        bytesRead(fifo, 600 * 1024);
+        bytesRead(fifo, 1 << 20);
         ADD_FAILURE() << "an endless FIFO was read to its end";
     } catch (const KeysFileError& error) {
         EXPECT_NE(std::string(error.what()).find("larger than 1 MiB"), std::string::npos) << error.what();
