@@ -61,6 +61,7 @@ int runHeadless(int argc, char** argv)
         KeyQueue keys;
         HeadlessHost host(keys, options.startHundredths / 100.0, options.soundPath.has_value());
         addScript(options, host);
+        host.watchColours(screen);
         HeadlessOutputs outputs(options);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);
