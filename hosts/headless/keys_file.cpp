@@ -60,8 +60,12 @@ void readKeysFile(const std::string& path, const std::function<void(std::string_
         if (got == 0) break;
         if (static_cast<std::size_t>(got) > mostBytes - handed - pending.size()) fail(path, tooLarge(mostBytes));
         pending.append(block.data(), static_cast<std::size_t>(got));
-        std::size_t lineEnd = pending.size() >= kPart ? pending.find_last_of("}\n") : std::string::npos;
-        if (lineEnd == std::string::npos) continue;
+        if (pending.size() < kPart) continue;
+        // Only the block just read is searched, so a file with no place to cut costs no
+        // more than one that has many.
+        std::size_t cut = std::string_view(block.data(), static_cast<std::size_t>(got)).find_last_of("}\n");
+        if (cut == std::string_view::npos) continue;
+        std::size_t lineEnd = pending.size() - static_cast<std::size_t>(got) + cut;
         lines(std::string_view(pending).substr(0, lineEnd + 1), handed);
         handed += lineEnd + 1;
         pending.erase(0, lineEnd + 1);
