@@ -26,17 +26,43 @@ HeadlessHost::HeadlessHost(KeyQueue& keys, double startClockSeconds, bool record
 
 void HeadlessHost::addKeys(const std::vector<KeyText>& keys)
 {
-    script_.insert(script_.end(), keys.begin(), keys.end());
+    for (const KeyText& key : keys) script_.push_back(ScriptStep{ScriptStep::Kind::Key, key, std::nullopt, 0});
+}
+
+void HeadlessHost::addSteps(const std::vector<ScriptStep>& steps)
+{
+    script_.insert(script_.end(), steps.begin(), steps.end());
+}
+
+void HeadlessHost::addSteps(std::vector<ScriptStep>&& steps)
+{
+    if (!scriptDone()) return addSteps(static_cast<const std::vector<ScriptStep>&>(steps));
+    script_ = std::move(steps);
+    nextStep_ = 0;
+}
+
+void HeadlessHost::stepTaken()
+{
+    if (++nextStep_ < script_.size()) return;
+    script_.clear();
+    nextStep_ = 0;
 }
 
 void HeadlessHost::waitForInput()
 {
     noteColours();
-    if (script_.empty() && onScriptEnd_) onScriptEnd_();
-    if (!script_.empty()) {
+    // A clock reading the game did not ask for before this key is left unused.
+    while (!scriptDone() && nextStep().kind == ScriptStep::Kind::Clock) stepTaken();
+    if (scriptDone() && onScriptEnd_) onScriptEnd_();
+    if (!scriptDone()) {
         emptyGiven_ = false;
-        keys_.push(std::move(script_.front()));
-        script_.pop_front();
+        ScriptStep& step = nextStep();
+        if (step.atMilliseconds) {
+            std::int64_t due = *step.atMilliseconds * 1'000'000;
+            if (due > clock_.elapsedNanoseconds()) sound(0.0, due - clock_.elapsedNanoseconds());
+        }
+        keys_.push(std::move(step.key));
+        stepTaken();
         return;
     }
     if (emptyGiven_) throw ProgramStop{0};
@@ -71,6 +97,16 @@ void HeadlessHost::playTune(std::string_view music)
         seconds += note.silenceSeconds;
         sound(0.0, start + nanosecondsFromSeconds(seconds) - clock_.elapsedNanoseconds());
     }
+}
+
+double HeadlessHost::clockSeconds()
+{
+    if (!scriptDone() && nextStep().kind == ScriptStep::Kind::Clock) {
+        int hundredths = nextStep().clockHundredths;
+        stepTaken();
+        return hundredths / 100.0;
+    }
+    return clock_.timeOfDay();
 }
 
 void HeadlessHost::exitToSystem()

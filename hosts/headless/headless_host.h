@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 
 #include "host.h"
 #include "key_queue.h"
+#include "key_script.h"
 #include "screen.h"
 #include "square_wave.h"
 #include "virtual_clock.h"
@@ -29,6 +29,14 @@ public:
 
     // Appends keys to the script.
     void addKeys(const std::vector<KeyText>& keys);
+    // Appends a script's steps. A key with a time is not handed out before the virtual
+    // clock has come to it (the wait takes the time it took in the recorded play); a clock
+    // reading is what the game gets when it next reads the clock, if it does so before
+    // the next key.
+    void addSteps(const std::vector<ScriptStep>& steps);
+    // The same, taking over the list itself when nothing is waiting, so a long script's
+    // steps are not held twice.
+    void addSteps(std::vector<ScriptStep>&& steps);
     // Called by each wait that finds the script run out, before the runner decides to
     // end; keys added here go on with the run as if the script had been longer.
     void setOnScriptEnd(std::function<void()> hook) { onScriptEnd_ = std::move(hook); }
@@ -48,7 +56,7 @@ public:
     void delay(int milliseconds) override;
     void tone(int frequency, double duration) override;
     void playTune(std::string_view music) override;
-    double clockSeconds() override { return clock_.timeOfDay(); }
+    double clockSeconds() override;
     void exitToSystem() override;
 
 private:
@@ -59,8 +67,13 @@ private:
     void sound(double frequency, std::int64_t nanoseconds);
     std::size_t sampleIndex(std::int64_t nanoseconds) const;
 
+    bool scriptDone() const { return nextStep_ == script_.size(); }
+    ScriptStep& nextStep() { return script_[nextStep_]; }
+    void stepTaken();
+
     KeyQueue& keys_;
-    std::deque<KeyText> script_;
+    std::vector<ScriptStep> script_;  // taken from nextStep_ on; cleared once all are taken
+    std::size_t nextStep_ = 0;
     std::function<void()> onScriptEnd_;
     bool emptyGiven_ = false;  // the script ran out and one wait has had its empty text
     VirtualClock clock_;

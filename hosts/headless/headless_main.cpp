@@ -23,15 +23,18 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kGameError = 1;
 
-// A keys file is read a part at a time, so its text is never held beside all its keys.
-void addScript(const HeadlessOptions& options, HeadlessHost& host)
+// The script's text lives only while it is read into steps.
+KeyScript readScript(const HeadlessOptions& options)
 {
-    if (!options.keysFile) {
-        host.addKeys(parseKeyScript(options.keys.value_or("")));
-        return;
-    }
-    readKeysFile(*options.keysFile,
-                 [&host](std::string_view lines, std::size_t firstByte) { host.addKeys(parseKeyScript(lines, firstByte)); });
+    if (options.keysFile) return readKeyScript(readKeysFile(*options.keysFile));
+    return readKeyScript(options.keys.value_or(""));
+}
+
+// A recording's clock starts where the recorded play's did, unless --clock says otherwise.
+double startClock(const HeadlessOptions& options, const KeyScript& script)
+{
+    if (script.recording && !options.clockGiven) return script.recording->startHundredths / 100.0;
+    return options.startHundredths / 100.0;
 }
 
 // Plays the game until it exits, the script runs out or it fails; the exit code.
@@ -57,12 +60,15 @@ int runHeadless(int argc, char** argv)
         const char* const* first = argc > 0 ? argv + 1 : argv;
         std::span<const char* const> arguments(first, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
         HeadlessOptions options = parseHeadlessOptions(arguments);
+        KeyScript script = readScript(options);
+        HeadlessOutputs outputs(options);
+        if (script.damage) std::fprintf(stderr, "nalle: %s\n", script.damage->c_str());
+
         Screen screen;
         KeyQueue keys;
-        HeadlessHost host(keys, options.startHundredths / 100.0, options.soundPath.has_value());
-        addScript(options, host);
+        HeadlessHost host(keys, startClock(options, script), options.soundPath.has_value());
+        host.addSteps(std::move(script.steps));  // taken over, not copied
         host.watchColours(screen);
-        HeadlessOutputs outputs(options);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);
         return exitCode;
