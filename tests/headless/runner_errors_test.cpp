@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRun{"MissingKeysFile", {"--keys-file", "@/none.txt"}, "cannot read keys file"},
         RefusedRun{"KeysFileIsAFolder", {"--keys-file", "@"}, "cannot read keys file"},
         RefusedRun{"KeysFileEndlessZeros", {"--keys-file", "/dev/zero"}, "larger than 64 MiB"},
-        RefusedRun{"KeysFileEndlessNoise", {"--keys-file", "/dev/urandom"}, "key script: "},  // noise fails in its first bytes
+        RefusedRun{"KeysFileEndlessNoise", {"--keys-file", "/dev/urandom"}, "larger than 64 MiB"},
         RefusedRun{"OutputInMissingFolder", {"--screen", "@/no/such/out.png"}, "cannot write"},
         RefusedRun{"OutputIsAFolder", {"--text", "@"}, "is a folder"},
         RefusedRun{"SameOutputTwice", {"--text", "@/same", "--sound", "@/same"}, "same file"},
