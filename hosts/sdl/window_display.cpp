@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screen_frame.h"
+#include "window_identity.h"
 
 namespace nalle {
 namespace {
@@ -42,6 +43,7 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
     window_ = SDL_CreateWindow("nalle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    setWindowIcon(window_);
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight * 3 / 5);
     if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
     createRenderer();

@@ -18,6 +18,7 @@
 #include "speaker.h"
 #include "window_display.h"
 #include "window_host.h"
+#include "window_identity.h"
 #include "window_options.h"
 
 #ifndef NALLE_VERSION
@@ -40,6 +41,7 @@ class SdlVideo {
 public:
     SdlVideo()
     {
+        nameTheWindow();
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         // A 320x200 picture needs no graphics card: SDL's own renderer draws it in a few
         // milliseconds and opens the window far sooner than loading an OpenGL driver
