@@ -1,10 +1,12 @@
 #include "window_display.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "screen_frame.h"
 #include "window_identity.h"
+#include "window_manager_check.h"
 
 namespace nalle {
 namespace {
@@ -39,13 +41,12 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
     // Hidden until the renderer is made: making it may replace the window with one that
     // suits the renderer, which would show as a flash.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("nalle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     setWindowIcon(window_);
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight * 3 / 5);
-    if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+    if (options.fullscreen) setFullscreen(true);
     createRenderer();
     framePeriod_ = refreshPeriod(window_);
     SDL_ShowWindow(window_);
@@ -119,13 +120,41 @@ void WindowDisplay::present(const Screen& screen)
     SDL_RenderPresent(renderer_);
 }
 
-void WindowDisplay::toggleFullscreen()
+bool WindowDisplay::fullscreen() const
 {
-    bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
+    return coversDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void WindowDisplay::toggleFullscreen() { setFullscreen(!fullscreen()); }
+
+void WindowDisplay::setFullscreen(bool on)
+{
+    if (coversDisplay_ || !hasWindowManager(window_))
+        coverDisplay(on);
+    else
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_ShowCursor(fullscreen() ? SDL_DISABLE : SDL_ENABLE);
     framePeriod_ = refreshPeriod(window_);
     exposed_ = true;
+}
+
+// With no window manager to ask, the window takes the whole display itself; the X server
+// does as told, and SDL hears of the new size as of any other.
+void WindowDisplay::coverDisplay(bool on)
+{
+    if (on == coversDisplay_) return;
+    if (on) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) != 0) return;
+        SDL_GetWindowPosition(window_, &windowedPlace_.x, &windowedPlace_.y);
+        SDL_GetWindowSize(window_, &windowedPlace_.w, &windowedPlace_.h);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowSize(window_, windowedPlace_.w, windowedPlace_.h);
+        SDL_SetWindowPosition(window_, windowedPlace_.x, windowedPlace_.y);
+    }
+    coversDisplay_ = on;
 }
 
 }  // namespace nalle

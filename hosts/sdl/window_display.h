@@ -30,11 +30,14 @@ public:
     void markExposed() { exposed_ = true; }
 
     void toggleFullscreen();
+    bool fullscreen() const;
     void hide() { SDL_HideWindow(window_); }
     std::chrono::nanoseconds framePeriod() const { return framePeriod_; }
     SDL_Window* window() const { return window_; }
 
 private:
+    void setFullscreen(bool on);
+    void coverDisplay(bool on);
     void createRenderer();
     void clearToBlack();
     bool preparePicture(PixelSize size);
@@ -51,6 +54,9 @@ private:
     std::uint64_t shownVersion_ = ~std::uint64_t{0};
     bool exposed_ = true;
     std::chrono::nanoseconds framePeriod_;
+    // Without a window manager the window makes itself as large as the display, and back.
+    bool coversDisplay_ = false;
+    SDL_Rect windowedPlace_{};
 };
 
 }  // namespace nalle
