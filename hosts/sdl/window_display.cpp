@@ -1,6 +1,7 @@
 #include "window_display.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -36,7 +37,16 @@ SDL_Rect toSdl(PixelRect area) { return {area.x, area.y, area.width, area.height
 
 WindowDisplay::WindowDisplay(const WindowOptions& options)
 {
-    int scale = options.scaleGiven ? options.scale : fittingScale(options.scale, desktopUsableSize());
+    PixelSize desktop = desktopUsableSize();
+    int scale = fittingScale(options.scale, desktop);
+    if (options.scaleGiven && scale < options.scale) {
+        // A window larger than the desktop would stand with its title bar off the screen.
+        PixelSize wanted = windowSizeForScale(options.scale);
+        std::fprintf(stderr,
+                     "nalle: --scale %d (%dx%d) ei mahdu työpöydälle (%dx%d), käytetään --scale %d"
+                     " / does not fit the desktop, using --scale %d\n",
+                     options.scale, wanted.width, wanted.height, desktop.width, desktop.height, scale, scale);
+    }
     PixelSize size = windowSizeForScale(scale);
     // Hidden until the renderer is made: making it may replace the window with one that
     // suits the renderer, which would show as a flash.
