@@ -130,6 +130,11 @@ void WindowDisplay::present(const Screen& screen)
     SDL_RenderPresent(renderer_);
 }
 
+void WindowDisplay::setTitleNote(const std::string& note)
+{
+    SDL_SetWindowTitle(window_, note.empty() ? "nalle" : ("nalle - " + note).c_str());
+}
+
 bool WindowDisplay::fullscreen() const
 {
     return coversDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "display_geometry.h"
@@ -29,6 +30,8 @@ public:
     // The window was uncovered, resized or lost its picture: draw it again.
     void markExposed() { exposed_ = true; }
 
+    // The title is "nalle", or "nalle - NOTE" while something went wrong; "" clears it.
+    void setTitleNote(const std::string& note);
     void toggleFullscreen();
     bool fullscreen() const;
     void hide() { SDL_HideWindow(window_); }
