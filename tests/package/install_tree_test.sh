@@ -14,6 +14,10 @@ expect() {
 }
 bindir=$(sed -n 's/^CMAKE_INSTALL_BINDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 expect "$bindir/nalle"
+if [[ -x "$build/nalle-window" ]]; then  # the window program nalle starts for play
+    libexecdir=$(sed -n 's/^CMAKE_INSTALL_LIBEXECDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+    expect "$libexecdir/nalle/nalle-window"
+fi
 expect share/applications/fi.nalle.Nalle.desktop
 expect share/metainfo/fi.nalle.Nalle.metainfo.xml
 for size in 16 22 24 32 48 64 128 192 256; do
