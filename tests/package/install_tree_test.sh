@@ -24,6 +24,7 @@ for size in 16 22 24 32 48 64 128 192 256; do
     expect "share/icons/hicolor/${size}x$size/apps/fi.nalle.Nalle.png"
 done
 expect share/man/man6/nalle.6
+expect share/man/fi/man6/nalle.6
 for doc in README.md CHANGELOG.md copyright; do expect "share/doc/nalle/$doc"; done
 # Nothing lands outside the prefix, and the program is the one that was built.
 [[ -z "$(find "$out" -mindepth 1 -maxdepth 1 ! -name opt)" ]] || { echo "install: files outside the prefix"; status=1; }

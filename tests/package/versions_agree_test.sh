@@ -13,8 +13,9 @@ changelog_head=$(grep -m1 '^## ' "$source_dir/CHANGELOG.md")
 date=$(sed 's/.*(\(.*\)).*/\1/' <<<"$changelog_head")
 debian=$(sed -n '1s/^nalle (\([^)]*\)).*/\1/p' "$source_dir/debian/changelog")
 [[ "$debian" == "$version" || "$debian" == "$version-"* ]] || say "debian/changelog is at $debian"
-grep -q "^\.TH NALLE 6 $date \"nalle $version\"" "$source_dir/data/man/nalle.6" ||
-    say "the manual page's .TH line is $(grep '^\.TH' "$source_dir/data/man/nalle.6")"
+for page in "$source_dir"/data/man/nalle.6 "$source_dir"/data/man/fi/nalle.6; do
+    grep -q "^\.TH NALLE 6 $date \"nalle $version\"" "$page" || say "$page has $(grep '^\.TH' "$page")"
+done
 grep -q "<release version=\"$version\" date=\"$date\">" "$build/data/$app_id.metainfo.xml" ||
     say "the metainfo's release is not $version of $date"
 exit $status
