@@ -1,13 +1,14 @@
 #!/bin/bash
 # The Debian package, built as scripts/build_deb.sh builds it: lintian finds no error and
-# no warning; unpacked with dpkg-deb -x it runs its nalle --version and a short headless
-# game; under Xvfb the menu entry's Exec line, run from the unpacked tree, opens the
-# window with the bear as its icon and the window class the entry names.
+# no warning; its metainfo finds the menu entry and icons it names; unpacked with
+# dpkg-deb -x it runs its nalle --version and a short headless game; under Xvfb the menu
+# entry's Exec line, run from the unpacked tree, opens the window with the bear as its
+# icon and the window class the entry names.
 #   deb_test.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
 . "$source_dir/tests/window/xvfb_session.sh"
-need_tools dpkg-buildpackage dpkg-deb lintian xprop convert
+need_tools dpkg-buildpackage dpkg-deb lintian appstreamcli xprop convert
 
 out="$work_dir/out"
 NALLE_DEB_JOBS=${NALLE_DEB_JOBS:-4} bash "$source_dir/scripts/build_deb.sh" "$out" >/dev/null ||
@@ -23,6 +24,9 @@ echo "ok: lintian${report:+ ($report)}"
 
 root="$work_dir/root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
+# The metainfo with what it names in the tree: the menu entry, the icons.
+tree_report=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "appstreamcli validate-tree: $tree_report"
+echo "ok: the package's metainfo, menu entry and icons agree"
 nalle="$root/usr/games/nalle"
 [ -x "$nalle" ] || fail "no /usr/games/nalle in the package"
 version=$("$nalle" --version) || fail "nalle --version failed"
