@@ -13,8 +13,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/nalle-deb.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 mkdir "$work/nalle"
-(cd "$root" && git ls-files -z --cached --others --exclude-standard |
-    tar -c --no-recursion --ignore-failed-read --null -T - -f - 2>/dev/null) | tar -x -C "$work/nalle"
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    (cd "$root" && git ls-files -z --cached --others --exclude-standard |
+        tar -c --no-recursion --ignore-failed-read --null -T - -f - 2>/dev/null) | tar -x -C "$work/nalle"
+else  # an unpacked source tarball: all of it but what builds leave behind
+    tar -c -C "$root" --exclude='./build*' --exclude='./out' --exclude=node_modules -f - . | tar -x -C "$work/nalle"
+fi
 # The package's own tests are the ctest run of scripts/test.sh; the build stays a build.
 export DEB_BUILD_OPTIONS="nocheck parallel=${NALLE_DEB_JOBS:-$(nproc)} ${DEB_BUILD_OPTIONS:-}"
 (cd "$work/nalle" && dpkg-buildpackage -us -uc -b >"$work/build.log" 2>&1) || {
