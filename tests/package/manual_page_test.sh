@@ -8,7 +8,7 @@ if [[ -n "$warnings" ]]; then
     exit 1
 fi
 # It names every option the program knows.
-for option in --fullscreen --scale --mute --help --version --headless --keys --keys-file --clock \
+for option in --fullscreen --scale --mute --record --replay --help --version --headless --keys --keys-file --clock \
               --pixels --screen --text --events --sound; do
     grep -q -- "${option//-/\\\\-}" "$page" || { echo "manual page: $option is not described"; exit 1; }
 done
