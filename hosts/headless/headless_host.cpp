@@ -3,7 +3,7 @@
 #include <charconv>
 #include <utility>
 
-#include "illegal_function_call.h"
+#include "host.h"
 #include "music.h"
 
 namespace nalle {

@@ -4,6 +4,12 @@
 
 namespace nalle {
 
+// Thrown by a host to end the program from wherever the game is (a closed window,
+// the end of a key script). The host's main catches it and exits with the code.
+struct ProgramStop {
+    int exitCode = 0;
+};
+
 // What a host (a window, the headless runner, the browser) gives the game.
 // Keys typed at any time go into the KeyQueue the host was given.
 class Host {
