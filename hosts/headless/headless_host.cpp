@@ -57,10 +57,9 @@ void HeadlessHost::tone(int frequency, double duration)
     sound(frequency, nanosecondsFromSeconds(toneSeconds(duration)));
 }
 
-void HeadlessHost::playTune(std::string_view music)
+void HeadlessHost::playTune(std::string_view music, const std::vector<Note>& notes)
 {
     noteColours();
-    std::vector<Note> notes = parseMusic(music);
     record("tune " + std::string(music));
     // Note edges come from the running total, so rounding never adds up.
     std::int64_t start = clock_.elapsedNanoseconds();

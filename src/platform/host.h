@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
+
+#include "music.h"
 
 namespace nalle {
 
@@ -23,8 +26,9 @@ public:
     virtual void delay(int milliseconds) = 0;
     // A square-wave tone; duration in PC clock ticks (1/18.2 s). Returns when it has sounded.
     virtual void tone(int frequency, double duration) = 0;
-    // A music string; returns when the tune has ended.
-    virtual void playTune(std::string_view music) = 0;
+    // A tune, already read from its music string (given too, for logs); returns when the
+    // tune has ended.
+    virtual void playTune(std::string_view music, const std::vector<Note>& notes) = 0;
     // Seconds since midnight, in hundredths.
     virtual double clockSeconds() = 0;
     // The game ends the program (the host records or shows it; the game then returns).

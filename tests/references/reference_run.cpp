@@ -38,10 +38,10 @@ public:
         inner_.tone(frequency, duration);
         nameByEvent(taken);
     }
-    void playTune(std::string_view music) override
+    void playTune(std::string_view music, const std::vector<Note>& notes) override
     {
         bool taken = step("");
-        inner_.playTune(music);
+        inner_.playTune(music, notes);
         nameByEvent(taken);
     }
     double clockSeconds() override { return inner_.clockSeconds(); }
