@@ -23,7 +23,7 @@ emcmake cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DNALLE_SANIT
 cmake --build "$build" --target nalle_web -j "$(nproc)"
 
 mkdir -p "$out"
-for file in index.html page.js nalle.js nalle.wasm; do
+for file in index.html page.js recording.js nalle.js nalle.wasm; do
     cp "$build/hosts/web/page/$file" "$out/"
 done
 echo "build_web: page in $out"

@@ -6,6 +6,8 @@
 
 #include "frame_image.h"
 #include "host.h"
+#include "key_queue.h"
+#include "replay_schedule.h"
 #include "screen.h"
 #include "virtual_clock.h"
 
@@ -26,6 +28,11 @@ public:
     void playTune(std::string_view music, const std::vector<Note>& notes) override;
     double clockSeconds() override;
     void exitToSystem() override;
+    void keyTaken(const KeyText&) override;
+
+    // Plays a recording from now on: its keys go into the queue at their recorded times
+    // and the clock gives its recorded readings.
+    void replay(ReplaySchedule& schedule, KeyQueue& keys);
 
     // Shows why the program stopped (empty: it ended normally).
     void stop(std::string_view message);
@@ -40,6 +47,9 @@ private:
     std::optional<VirtualClock> fixedClock_;
     static constexpr double kNoPause = -1e300;
     double paceMilliseconds_ = kNoPause;  // page time when the last pause was due to end
+    ReplaySchedule* replay_ = nullptr;
+    KeyQueue* replayKeys_ = nullptr;
+    double replayStartMilliseconds_ = 0.0;
 };
 
 }  // namespace nalle

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "key_queue.h"
 #include "music.h"
 
 namespace nalle {
@@ -33,6 +34,8 @@ public:
     virtual double clockSeconds() = 0;
     // The game ends the program (the host records or shows it; the game then returns).
     virtual void exitToSystem() = 0;
+    // The game has taken this key from the queue (never the empty text). For recording.
+    virtual void keyTaken(const KeyText&) {}
 };
 
 }  // namespace nalle

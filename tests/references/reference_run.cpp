@@ -45,6 +45,7 @@ public:
         nameByEvent(taken);
     }
     double clockSeconds() override { return inner_.clockSeconds(); }
+    void keyTaken(const KeyText& key) override { inner_.keyTaken(key); }
     void exitToSystem() override
     {
         bool taken = step("");
