@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "illegal_function_call.h"
+#include "host.h"
 #include "key_mapping.h"
 #include "screenshot.h"
 #include "window_commands.h"

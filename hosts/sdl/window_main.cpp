@@ -11,6 +11,7 @@
 
 #include "display_check.h"
 #include "game.h"
+#include "host.h"
 #include "illegal_function_call.h"
 #include "key_queue.h"
 #include "platform.h"
