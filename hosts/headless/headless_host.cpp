@@ -3,7 +3,7 @@
 #include <charconv>
 #include <utility>
 
-#include "illegal_function_call.h"
+#include "host.h"
 #include "music.h"
 
 namespace nalle {
@@ -83,10 +83,9 @@ void HeadlessHost::tone(int frequency, double duration)
     sound(frequency, nanosecondsFromSeconds(toneSeconds(duration)));
 }
 
-void HeadlessHost::playTune(std::string_view music)
+void HeadlessHost::playTune(std::string_view music, const std::vector<Note>& notes)
 {
     noteColours();
-    std::vector<Note> notes = parseMusic(music);
     record("tune " + std::string(music));
     // Note edges come from the running total, so rounding never adds up.
     std::int64_t start = clock_.elapsedNanoseconds();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game.h"
@@ -14,6 +15,7 @@
 #include "keys_file.h"
 #include "platform.h"
 #include "play_outcome.h"
+#include "program_help.h"
 #include "screen.h"
 
 namespace nalle {
@@ -45,6 +47,17 @@ int playGame(Screen& screen, KeyQueue& keys, HeadlessHost& host)
     return playOutcome([&] { game.run(); });
 }
 
+// --help (or -h) anywhere among the options, and not as the value of one.
+bool asksForHelp(std::span<const char* const> arguments)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "-h") return true;
+        if (argument.starts_with("--") && argument != "--headless") ++i;  // skip its value
+    }
+    return false;
+}
+
 void complain(const std::exception& error)
 {
     std::fprintf(stderr, "nalle: %s\n", error.what());
@@ -59,6 +72,10 @@ int runHeadless(int argc, char** argv)
     try {
         const char* const* first = argc > 0 ? argv + 1 : argv;
         std::span<const char* const> arguments(first, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+        if (asksForHelp(arguments)) {
+            std::fputs(headlessUsage().c_str(), stdout);
+            return 0;
+        }
         HeadlessOptions options = parseHeadlessOptions(arguments);
         KeyScript script = readScript(options);
         HeadlessOutputs outputs(options);

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "end_signals.h"
-#include "illegal_function_call.h"
+#include "host.h"
 #include "key_mapping.h"
 #include "screenshot.h"
 #include "window_commands.h"
@@ -74,8 +74,11 @@ void EventPump::saveShot()
     try {
         std::string name = saveScreenshot(screen_);
         std::fprintf(stderr, "nalle: saved %s\n", name.c_str());
+        display_.setTitleNote("");
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "nalle: %s\n", error.what());
+        // The player looks at the window, not at a terminal.
+        display_.setTitleNote(std::string("kuvaa ei tallennettu / screenshot not saved: ") + error.what());
     }
 }
 

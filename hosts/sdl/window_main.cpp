@@ -13,6 +13,7 @@
 #include "display_loss.h"
 #include "end_signals.h"
 #include "game.h"
+#include "host.h"
 #include "illegal_function_call.h"
 #include "key_queue.h"
 #include "platform.h"
@@ -23,6 +24,7 @@
 #include "time_of_day.h"
 #include "window_display.h"
 #include "window_host.h"
+#include "window_identity.h"
 #include "window_options.h"
 #include "window_recording.h"
 
@@ -46,6 +48,7 @@ class SdlVideo {
 public:
     SdlVideo()
     {
+        nameTheWindow();
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         // SDL would turn SIGINT and SIGTERM into a closed window, exit code 0; the game
         // notes them itself and ends with 128 + the signal (end_signals.h).
