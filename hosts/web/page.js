@@ -4,7 +4,7 @@
 (function () {
   const kWidth = 320;
   const kHeight = 200;
-  const kVolume = 0.1;
+  const kVolume = 1 / 8;  // an eighth of full scale, as the native hosts' square wave
   const kSoundsKept = 1000;
   const kModifierCtrl = 1;
   const kModifierAlt = 2;

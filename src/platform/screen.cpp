@@ -5,7 +5,6 @@
 
 #include "illegal_function_call.h"
 #include "pixel_rows.h"
-#include "screen_point.h"
 
 namespace nalle {
 

@@ -4,7 +4,6 @@
 
 #include "illegal_function_call.h"
 #include "screen.h"
-#include "screen_point.h"
 
 namespace nalle {
 

@@ -5,7 +5,6 @@
 
 #include "pixel_rows.h"
 #include "screen.h"
-#include "screen_point.h"
 
 namespace nalle {
 
