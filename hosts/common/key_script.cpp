@@ -286,12 +286,25 @@ std::vector<KeyText> parseKeyScript(std::string_view script)
     return keys;
 }
 
+namespace {
+
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "{" + std::string + "}".
+std::string braced(std::string_view name)
+{
+    std::string text(1, '{');
+    text += name;
+    text += '}';
+    return text;
+}
+
+}  // namespace
+
 std::string keyScriptText(const KeyText& key)
 {
     if (key.size() == 2 && key[0] == '\0') {
         int scan = static_cast<std::uint8_t>(key[1]);
         for (const NamedKey& named : kNamedKeys)
-            if (named.extended && named.code == scan) return "{" + std::string(named.name) + "}";
+            if (named.extended && named.code == scan) return braced(named.name);
         return "{SCAN " + std::to_string(scan) + "}";
     }
     if (key.size() != 1) return {};
