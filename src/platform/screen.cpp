@@ -57,7 +57,7 @@ void Screen::clearScreen()
 {
     // Nothing has changed since the screen was last blank: no need to look at it.
     if (version_ != blankVersion_) {
-        if (std::any_of(pixels_.begin(), pixels_.end(), [](std::uint8_t p) { return p != 0; })) {
+        if (!allOfColour(pixels_.data(), static_cast<int>(pixels_.size()), 0)) {
             pixels_.fill(0);
             ++version_;
         }
