@@ -1,10 +1,26 @@
 #!/usr/bin/env bash
-# Sets everything up on a fresh Debian machine, builds the game and plays it in a window.
-# Arguments go to the game (for example --fullscreen, --scale 4, --mute).
+# Sets up what building and playing need on a fresh Debian machine, builds the game and plays
+# it in a window. Arguments go to the game (for example --fullscreen, --scale 4, --mute).
+# A second start with nothing changed goes straight to the game: one dpkg query, no apt, no
+# cmake, no network.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --play
 build="$root/build/release"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DNALLE_BUILD_TESTS=OFF -DNALLE_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target nalle >/dev/null
+built="$build/.play-built"  # touched after each build that play.sh ran
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+          -DNALLE_BUILD_TESTS=OFF -DNALLE_BUILD_BENCHMARKS=OFF >/dev/null
+fi
+# Build when any file of the source tree is newer than the last build (or there was none).
+changed() {
+    [ -e "$built" ] || return 0
+    [ -n "$(find "$root" \( -path "$root/.git" -o -path "$root/build*" -o -path "$root/out" \
+                            -o -name node_modules \) -prune -o -newer "$built" -print -quit)" ]
+}
+if changed; then
+    cmake --build "$build" -j"$(nproc)" >/dev/null
+    touch "$built"
+fi
 exec "$build/nalle" "$@"

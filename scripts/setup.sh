@@ -1,25 +1,41 @@
 #!/usr/bin/env bash
-# Installs everything the build, the game and the tests need on a fresh Debian machine.
-# Debian package names live in scripts/packages/*.txt; scripts/setup.d/*.sh add steps of their own.
+# Installs what a fresh Debian machine needs, with apt-get (as root, or through sudo).
+#   setup.sh          everything: the build, the game, the tests, the fuzzers, the browser build
+#   setup.sh --play   only building and playing the game (scripts/packages/play.txt)
+# Debian package names live in scripts/packages/*.txt; scripts/setup.d/*.sh add steps of their
+# own (the full set-up only). When everything is in place nothing runs but one dpkg query.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+
+lists=("$here"/packages/*.txt)
+steps=true
+case "${1:-}" in
+    --play) lists=("$here/packages/play.txt"); steps=false ;;
+    "") ;;
+    *) echo "usage: setup.sh [--play]" >&2; exit 2 ;;
+esac
 
 sudo_if_needed() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-mapfile -t packages < <(cat "$here"/packages/*.txt | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+mapfile -t packages < <(cat "${lists[@]}" | sed 's/#.*//' | tr -s ' \t' '\n' | sed '/^$/d' | sort -u)
+# One query for all of them; a package dpkg has never heard of is missing too.
+mapfile -t installed < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
+                         awk '$1 == "ii" { print $2 }' | sed 's/:.*//')
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    [[ " ${installed[*]} " == *" $p "* ]] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: installing ${missing[*]}"
     sudo_if_needed apt-get update -q
-    sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+    sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=600 "${missing[@]}"
 fi
 
-for step in "$here"/setup.d/*.sh; do
-    [ -e "$step" ] || continue
-    bash "$step"
-done
+if $steps; then
+    for step in "$here"/setup.d/*.sh; do
+        [ -e "$step" ] || continue
+        bash "$step"
+    done
+fi

@@ -10,7 +10,7 @@
 namespace nalle {
 namespace {
 
-constexpr int kChannels = 3;
+constexpr int kChannels = static_cast<int>(PngChannels::Rgb);
 
 std::vector<std::uint8_t> rgbPixels(const Screen& screen)
 {
@@ -27,24 +27,32 @@ std::vector<std::uint8_t> rgbPixels(const Screen& screen)
 
 }  // namespace
 
-std::string screenPng(const Screen& screen)
+std::string picturePng(int width, int height, PngChannels channels, const std::vector<std::uint8_t>& bytes)
 {
-    std::vector<std::uint8_t> rgb = rgbPixels(screen);
+    const int channelCount = static_cast<int>(channels);
+    if (width <= 0 || height <= 0 ||
+        bytes.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * channelCount)
+        throw std::invalid_argument("PNG picture size does not match its pixels");
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = kScreenWidth;
-    image.height = kScreenHeight;
-    image.format = PNG_FORMAT_RGB;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = channels == PngChannels::Rgba ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     png_alloc_size_t size = 0;
-    const png_int_32 rowStride = kScreenWidth * kChannels;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), rowStride, nullptr))
+    const png_int_32 rowStride = width * channelCount;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, bytes.data(), rowStride, nullptr))
         throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
     std::string png(size, '\0');
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), rowStride, nullptr))
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, bytes.data(), rowStride, nullptr))
         throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
     png.resize(size);
     png_image_free(&image);
     return png;
+}
+
+std::string screenPng(const Screen& screen)
+{
+    return picturePng(kScreenWidth, kScreenHeight, PngChannels::Rgb, rgbPixels(screen));
 }
 
 }  // namespace nalle

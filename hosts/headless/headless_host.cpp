@@ -31,6 +31,7 @@ void HeadlessHost::addKeys(const std::vector<KeyText>& keys)
 
 void HeadlessHost::waitForInput()
 {
+    noteColours();
     if (script_.empty() && onScriptEnd_) onScriptEnd_();
     if (!script_.empty()) {
         emptyGiven_ = false;
@@ -44,18 +45,21 @@ void HeadlessHost::waitForInput()
 
 void HeadlessHost::delay(int milliseconds)
 {
+    noteColours();
     record("delay " + std::to_string(milliseconds));
     sound(0.0, static_cast<std::int64_t>(milliseconds) * 1'000'000);
 }
 
 void HeadlessHost::tone(int frequency, double duration)
 {
+    noteColours();
     record("tone " + std::to_string(frequency) + " " + shortestNumber(duration));
     sound(frequency, nanosecondsFromSeconds(toneSeconds(duration)));
 }
 
 void HeadlessHost::playTune(std::string_view music)
 {
+    noteColours();
     std::vector<Note> notes = parseMusic(music);
     record("tune " + std::string(music));
     // Note edges come from the running total, so rounding never adds up.
@@ -71,6 +75,7 @@ void HeadlessHost::playTune(std::string_view music)
 
 void HeadlessHost::exitToSystem()
 {
+    noteColours();
     record("exit");
     exited_ = true;
 }
@@ -78,6 +83,17 @@ void HeadlessHost::exitToSystem()
 void HeadlessHost::record(std::string_view what)
 {
     events_.push_back(formatSeconds(clock_.elapsedNanoseconds()) + " " + std::string(what));
+}
+
+void HeadlessHost::noteColours()
+{
+    if (!watched_) return;
+    int background = watched_->background();
+    int palette = watched_->palette();
+    if (background == shownBackground_ && palette == shownPalette_) return;
+    shownBackground_ = background;
+    shownPalette_ = palette;
+    record("colors " + std::to_string(background) + " " + std::to_string(palette));
 }
 
 void HeadlessHost::sound(double frequency, std::int64_t nanoseconds)

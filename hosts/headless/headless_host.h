@@ -10,6 +10,7 @@
 
 #include "host.h"
 #include "key_queue.h"
+#include "screen.h"
 #include "square_wave.h"
 #include "virtual_clock.h"
 
@@ -31,9 +32,12 @@ public:
     // Called by each wait that finds the script run out, before the runner decides to
     // end; keys added here go on with the run as if the script had been longer.
     void setOnScriptEnd(std::function<void()> hook) { onScriptEnd_ = std::move(hook); }
+    // Logs the screen's background and palette whenever a player could see them change.
+    void watchColours(const Screen& screen) { watched_ = &screen; }
 
     // "<seconds> delay <ms>", "<seconds> tone <Hz> <ticks>", "<seconds> tune <music>",
-    // "<seconds> exit": seconds of virtual time since the start, four decimals.
+    // "<seconds> exit", and with watchColours "<seconds> colors <background> <palette>":
+    // seconds of virtual time since the start, four decimals.
     const std::vector<std::string>& events() const { return events_; }
     // Mono samples at kSampleRate, one for each moment of virtual time so far.
     const std::vector<std::int16_t>& samples() const { return samples_; }
@@ -49,6 +53,8 @@ public:
 
 private:
     void record(std::string_view what);
+    // Colours can only be seen when the game hands over to the host, so each call looks.
+    void noteColours();
     // Sounds a frequency (0: silence) for this long and moves the clock on.
     void sound(double frequency, std::int64_t nanoseconds);
     std::size_t sampleIndex(std::int64_t nanoseconds) const;
@@ -63,6 +69,9 @@ private:
     std::vector<std::int16_t> samples_;
     std::vector<std::string> events_;
     bool exited_ = false;
+    const Screen* watched_ = nullptr;
+    int shownBackground_ = 0;  // a new screen's colours
+    int shownPalette_ = 0;
 };
 
 }  // namespace nalle

@@ -76,6 +76,7 @@ int runHeadless(int argc, char** argv)
         KeyQueue keys;
         HeadlessHost host(keys, options.startHundredths / 100.0, options.soundPath.has_value());
         host.addKeys(script);
+        host.watchColours(screen);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);
         return exitCode;

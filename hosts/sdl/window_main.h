@@ -2,7 +2,7 @@
 
 namespace nalle {
 
-// nalle [--fullscreen] [--scale N] [--mute] [--help] [--version]: the game in a window.
+// nalle-window [--fullscreen] [--scale N] [--mute] [--help] [--version]: the game in a window.
 int runWindow(int argc, char** argv);
 
 }  // namespace nalle

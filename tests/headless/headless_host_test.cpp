@@ -112,6 +112,35 @@ TEST_F(HostFixture, TimeMovesByDelaysTonesAndTunes)
     EXPECT_EQ(host.events(), expected);
 }
 
+TEST_F(HostFixture, ColourChangesAreLoggedWhenTheGameNextHandsOver)
+{
+    host.watchColours(screen);
+    platform.delay(10);  // a new screen's colours, 0 and 0, are not news
+    screen.setColors(1, 0);
+    screen.setColors(1, 1);  // never shown: the host was not called in between
+    screen.setColors(kOmitted, 0);
+    platform.delay(300);
+    screen.setColors(kOmitted, 1);
+    platform.tone(37, 1);
+    screen.setColors(kOmitted, 1);  // no change, no line
+    platform.playTune("C");
+    screen.setColors(2, 0);
+    EXPECT_EQ(platform.readKey(), "");
+    screen.setColors(3, 1);
+    platform.exitToSystem();
+    std::vector<std::string> expected{"0.0000 delay 10",   "0.0100 colors 1 0",  "0.0100 delay 300",
+                                      "0.3100 colors 1 1", "0.3100 tone 37 1",   "0.3649 tune C",
+                                      "0.8649 colors 2 0", "0.8649 colors 3 1", "0.8649 exit"};
+    EXPECT_EQ(host.events(), expected);
+}
+
+TEST_F(HostFixture, ColoursAreNotLoggedUnlessWatched)
+{
+    screen.setColors(1, 1);
+    platform.delay(10);
+    EXPECT_EQ(host.events(), std::vector<std::string>{"0.0000 delay 10"});
+}
+
 TEST_F(HostFixture, ToneDurationIsLoggedAsGiven)
 {
     platform.tone(440, 0.5);

@@ -107,7 +107,8 @@ TEST_F(TitleScreen, EndsCleanlyAtTheFirstWait)
 {
     EXPECT_EQ(title->run.exitCode, 0);
     EXPECT_EQ(title->run.errors, "");
-    EXPECT_TRUE(title->events.empty());  // nothing pauses or sounds before ENTER
+    // Nothing pauses or sounds before ENTER; the title's colours show at once.
+    EXPECT_EQ(title->events, std::vector<std::string>{"0.0000 colors 1 0"});
     EXPECT_EQ(sampleCount(title->wav), 0u);
 }
 

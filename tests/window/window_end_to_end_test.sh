@@ -27,7 +27,7 @@ headless() {  # keys, output png, more options...
 # Virtual time the start sequence takes before the round reads the clock.
 "$nalle" --headless --keys '{ENTER}{ENTER}' --events "$work_dir/start.events" >/dev/null ||
     fail "headless start sequence failed"
-start_ms=$(awk '$2 == "delay" { ms += $3 } $2 != "delay" { bad = 1 } END { if (bad) exit 1; print ms }' \
+start_ms=$(awk '$2 == "delay" { ms += $3 } $2 != "delay" && $2 != "colors" { bad = 1 } END { if (bad) exit 1; print ms }' \
     "$work_dir/start.events") || fail "the start sequence has more than pauses: $(cat "$work_dir/start.events")"
 round_clock=$((12 * 360000))
 headless_start=$((round_clock - start_ms / 10))

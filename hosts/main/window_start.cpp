@@ -1,0 +1,92 @@
+#include "window_start.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "window_options.h"
+
+#ifndef NALLE_VERSION
+#define NALLE_VERSION "unknown"
+#endif
+#ifndef NALLE_WINDOW_FROM_BINDIR
+#define NALLE_WINDOW_FROM_BINDIR "../libexec/nalle/nalle-window"
+#endif
+
+namespace nalle {
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr const char* kWindowProgram = "nalle-window";
+
+void sayProblem(const std::string& line)
+{
+    std::fprintf(stderr, "nalle: %s\n", line.c_str());
+}
+
+// Where the window program is: beside this program (the build folder), else where the
+// install puts it relative to this program's folder, so a moved install still finds it.
+std::string windowProgramPath()
+{
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "";
+    const std::filesystem::path folder = self.parent_path();
+    for (const std::filesystem::path& candidate :
+         {folder / kWindowProgram, folder / NALLE_WINDOW_FROM_BINDIR}) {
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate.lexically_normal().string();
+    }
+    return "";
+}
+
+int execWindow(int argc, char** argv)
+{
+#ifdef NALLE_NO_WINDOW
+    (void)argc;
+    (void)argv;
+    sayProblem("this build has no window; use --headless");
+    return kExitFailure;
+#else
+    const std::string path = windowProgramPath();
+    if (path.empty()) {
+        sayProblem(std::string("cannot find the window program ") + kWindowProgram + "; use --headless");
+        return kExitFailure;
+    }
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    ::execv(path.c_str(), arguments.data());
+    sayProblem("cannot start " + path + ": " + std::strerror(errno));
+    return kExitFailure;
+#endif
+}
+
+}  // namespace
+
+int startWindow(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = parseWindowOptions(args);
+    if (auto* error = std::get_if<WindowOptionError>(&parsed)) {
+        sayProblem(error->message);
+        return kExitUsage;
+    }
+    const WindowOptions& options = std::get<WindowOptions>(parsed);
+    if (options.help) {
+        std::fputs(windowUsage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("nalle %s\n", NALLE_VERSION);
+        return 0;
+    }
+    return execWindow(argc, argv);
+}
+
+}  // namespace nalle
