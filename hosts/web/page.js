@@ -89,7 +89,7 @@
       pressed = button;
       button.classList.add('down');
       setTimeout(() => button.classList.remove('down'), 120);
-      sendKey(button.dataset.key, 0);
+      sendKey(button.dataset.key, 0, event.timeStamp);
     });
     keyboard.addEventListener('click', (event) => {
       const button = event.target.closest('button');
@@ -98,7 +98,7 @@
         pressed = null;
         return;
       }
-      sendKey(button.dataset.key, 0);
+      sendKey(button.dataset.key, 0, event.timeStamp);
     });
     keyboard.addEventListener('contextmenu', (event) => event.preventDefault());
   }
@@ -225,7 +225,8 @@
     keysAtWait: 0,      // keys handed over before the last wait: all of them taken and done
     sounds: [],         // [frequency, seconds] of the last square waves the game sounded
     announcements: [],  // the screen text's changes, as a screen reader is told them
-    lastKeyMs: null,    // page time of the last key handed to the game
+    lastKeyMs: null,    // page time the last key handed to the game was pressed
+    frameAfterKeyMs: null, // page time of the first picture shown after that key
     lastWaitMs: null,   // page time of the last wait for a key
     muted: false,
     stopped: false,
@@ -237,6 +238,7 @@
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
       this.lastFrameMs = performance.now();
+      if (this.lastKeyMs !== null && this.frameAfterKeyMs === null) this.frameAfterKeyMs = this.lastFrameMs;
       if (this.frames++ === 0) {
         this.firstFrameMs = this.lastFrameMs;
         show('');
@@ -305,21 +307,22 @@
         context.fillStyle = '#000';
         context.fillRect(0, 0, canvas.width, canvas.height);
         showScreenText('');
-        show('Peli päättyi. Lataa sivu uudelleen, niin voit pelata taas. ' +
-          '(The game has ended; reload the page to play again.)');
+        show('Peli päättyi. Lataa sivu uudelleen, niin pelaat taas. ' +
+          '(The game has ended; reload to play again.)');
       }
     },
   };
 
-  // One key for the game, from either keyboard; false when the game does not read it (the
-  // browser's own keys and the keys the game never sees).
-  function sendKey(key, modifiers) {
+  // One key for the game, from either keyboard, pressed at the page time given; false when
+  // the game does not read it (the browser's own keys and the keys the game never sees).
+  function sendKey(key, modifiers, pressedMs) {
     if (!gameReady || nallePage.stopped) return false;
     startAudio();
     Module.stringToUTF8(key, Module._nalle_key_buffer(), 64);
     if (!Module._nalle_key(modifiers)) return false;
     nallePage.keys++;
-    nallePage.lastKeyMs = performance.now();
+    nallePage.lastKeyMs = pressedMs;
+    nallePage.frameAfterKeyMs = null;
     if (keyWaker) Promise.resolve().then(keyWaker);
     return true;
   }
@@ -346,7 +349,7 @@
       if (event.key === 'Escape') setHelpOpen(false);
       return;
     }
-    if (sendKey(event.key, modifierBits(event))) event.preventDefault();
+    if (sendKey(event.key, modifierBits(event), event.timeStamp)) event.preventDefault();
   }
 
   function toggleFullscreen() {
@@ -389,6 +392,8 @@
     document.getElementById('help-close').addEventListener('click', () => setHelpOpen(false));
     window.addEventListener('keydown', onKeyDown);
     window.addEventListener('resize', fitLayout);
+    // The stage also changes with the page's own lines (a message, the keyboard shown).
+    if (window.ResizeObserver) new ResizeObserver(() => fitLayout()).observe(stage);
     window.addEventListener('orientationchange', fitLayout);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fitLayout);
     fitLayout();
