@@ -128,28 +128,34 @@
     placeKeys(wide);
     const ratio = window.devicePixelRatio || 1;
     const box = stage.getBoundingClientRect();
-    const room = { width: Math.floor(box.width * ratio), height: Math.floor(box.height * ratio) };
-    let width = room.width;
-    let height = Math.round((width * 3) / 4);
-    if (height > room.height) {
-      height = room.height;
-      width = Math.round((height * 4) / 3);
-    }
-    width = Math.max(width, 1);
-    height = Math.max(height, 1);
-    // Whole device pixels from the stage's corner, wherever the corner itself falls.
-    const left = Math.round(box.left * ratio + (room.width - width) / 2) - box.left * ratio;
-    const top = Math.round(box.top * ratio + (room.height - height) / 2) - box.top * ratio;
-    canvas.style.left = left / ratio + 'px';
-    canvas.style.top = top / ratio + 'px';
-    canvas.style.width = width / ratio + 'px';
-    canvas.style.height = height / ratio + 'px';
+    const { cssWidth, cssHeight } = pictureSize(box.width, box.height, ratio);
+    const width = Math.round(cssWidth * ratio);
+    const height = Math.round(cssHeight * ratio);
+    // Whole CSS pixels from the viewport's corner, wherever the stage's corner falls.
+    const left = Math.round(box.left + (box.width - cssWidth) / 2) - box.left;
+    const top = Math.round(box.top + (box.height - cssHeight) / 2) - box.top;
+    canvas.style.left = left + 'px';
+    canvas.style.top = top + 'px';
+    canvas.style.width = cssWidth + 'px';
+    canvas.style.height = cssHeight + 'px';
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       image = null;
       if (gameReady) Module._nalle_display_size(width, height);
     }
+  }
+
+  // The picture's size in CSS pixels in a stage of this size: 4:3, as large as fits, in
+  // whole CSS pixels that are whole device pixels too where the pixel ratio allows, so the
+  // browser shows the canvas's pixels as they are, neither stretched nor shifted.
+  function pictureSize(stageWidth, stageHeight, ratio) {
+    const largest = Math.max(4, Math.floor(Math.min(stageWidth, (stageHeight * 4) / 3) / 4) * 4);
+    const whole = (css) => Math.abs(css * ratio - Math.round(css * ratio)) < 1e-6;
+    for (let cssWidth = largest; cssWidth > Math.max(4, largest - 64); cssWidth -= 4) {
+      if (whole(cssWidth) && whole((cssWidth * 3) / 4)) return { cssWidth, cssHeight: (cssWidth * 3) / 4 };
+    }
+    return { cssWidth: largest, cssHeight: (largest * 3) / 4 };
   }
 
   // ---- Sound: browsers let it start only after the person has done something on the page.
@@ -234,7 +240,7 @@
 
     present(rgba, width, height) {
       if (width !== canvas.width || height !== canvas.height) return;  // a size already left
-      if (!image) image = context.createImageData(width, height);
+      if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
       image.data.set(rgba);
       context.putImageData(image, 0, 0);
       this.lastFrameMs = performance.now();

@@ -55,17 +55,29 @@ function findOnPath(names) {
   return null;
 }
 
-// Launches headless Chromium; skips the test when it or playwright-core is missing.
-export async function launchChromium() {
-  const chromiumPath = process.env.CHROMIUM ?? findOnPath(['chromium', 'chromium-browser']);
-  if (!chromiumPath) fail('chromium not found on PATH; run scripts/setup.sh', 77);
+async function chromium() {
+  const executablePath = process.env.CHROMIUM ?? findOnPath(['chromium', 'chromium-browser']);
+  if (!executablePath) fail('chromium not found on PATH; run scripts/setup.sh', 77);
   let playwright;
   try {
     playwright = await import('playwright-core');
   } catch {
     fail('playwright-core is not installed; run scripts/setup.sh (npm ci in tests/web)', 77);
   }
-  return playwright.chromium.launch({ executablePath: chromiumPath, args: kChromiumFlags });
+  return { chromium: playwright.chromium, executablePath };
+}
+
+// Launches headless Chromium; skips the test when it or playwright-core is missing.
+export async function launchChromium() {
+  const { chromium: browserType, executablePath } = await chromium();
+  return browserType.launch({ executablePath, args: kChromiumFlags });
+}
+
+// Headless Chromium with a profile of its own in folder, as a person's browser has (pages
+// in a fresh context are as in a private window, which offers no installing).
+export async function launchChromiumProfile(folder, contextOptions) {
+  const { chromium: browserType, executablePath } = await chromium();
+  return browserType.launchPersistentContext(folder, { executablePath, args: kChromiumFlags, ...contextOptions });
 }
 
 // The game's page in a context of its own (a phone's or a desktop's), with the errors and
@@ -88,10 +100,23 @@ export async function settle(page) {
     null, { timeout: kSettleMilliseconds, polling: 20 });
 }
 
-// What the person sees of the canvas, in device pixels.
+// What the person sees of the canvas, in device pixels. (The screenshot is cut here, in the
+// page: a clip of a fractional CSS size comes back a device pixel larger or smaller.)
 export async function canvasScreenshot(page) {
-  const box = await page.locator('#screen').boundingBox();
-  return page.screenshot({ clip: box });
+  const whole = await page.screenshot();
+  const base64 = await page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const ratio = image.width / window.innerWidth;
+    const box = document.getElementById('screen').getBoundingClientRect();
+    const cut = document.createElement('canvas');
+    cut.width = Math.round(box.width * ratio);
+    cut.height = Math.round(box.height * ratio);
+    cut.getContext('2d').drawImage(image, -Math.round(box.left * ratio), -Math.round(box.top * ratio));
+    return cut.toDataURL('image/png').split(',')[1];
+  }, whole.toString('base64'));
+  return Buffer.from(base64, 'base64');
 }
 
 // A file name for a step's pictures: its number and its words.
