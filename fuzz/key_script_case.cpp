@@ -34,7 +34,7 @@ std::string tokenFor(const KeyText& key)
             token += '}';
             return token;
         }
-    throw CaseFailure("an extended key with a scan code no script can name: " + std::to_string(scan));
+    return "{SCAN " + std::to_string(scan) + "}";
 }
 
 std::string writtenBack(const std::vector<KeyText>& keys)
@@ -47,7 +47,8 @@ std::string writtenBack(const std::vector<KeyText>& keys)
 void requireOneLineMessage(const KeyScriptError& error)
 {
     const std::string_view message = error.what();
-    require(message.starts_with("key script: ") && message.size() > 12, "a key script error without its message");
+    const bool named = message.starts_with("key script: ") || message.starts_with("recording: ");
+    require(named && message.size() > 12, "a key script error without its message");
     require(message.find_first_of("\r\n") == std::string_view::npos, "a key script error of more than one line");
 }
 

@@ -26,16 +26,28 @@ HeadlessHost::HeadlessHost(KeyQueue& keys, double startClockSeconds, bool record
 
 void HeadlessHost::addKeys(const std::vector<KeyText>& keys)
 {
-    script_.insert(script_.end(), keys.begin(), keys.end());
+    for (const KeyText& key : keys) script_.push_back(ScriptStep{ScriptStep::Kind::Key, key, std::nullopt, 0});
+}
+
+void HeadlessHost::addSteps(const std::vector<ScriptStep>& steps)
+{
+    script_.insert(script_.end(), steps.begin(), steps.end());
 }
 
 void HeadlessHost::waitForInput()
 {
     noteColours();
+    // A clock reading the game did not ask for before this key is left unused.
+    while (!script_.empty() && script_.front().kind == ScriptStep::Kind::Clock) script_.pop_front();
     if (script_.empty() && onScriptEnd_) onScriptEnd_();
     if (!script_.empty()) {
         emptyGiven_ = false;
-        keys_.push(std::move(script_.front()));
+        ScriptStep& step = script_.front();
+        if (step.atMilliseconds) {
+            std::int64_t due = *step.atMilliseconds * 1'000'000;
+            if (due > clock_.elapsedNanoseconds()) sound(0.0, due - clock_.elapsedNanoseconds());
+        }
+        keys_.push(std::move(step.key));
         script_.pop_front();
         return;
     }
@@ -71,6 +83,16 @@ void HeadlessHost::playTune(std::string_view music)
         seconds += note.silenceSeconds;
         sound(0.0, start + nanosecondsFromSeconds(seconds) - clock_.elapsedNanoseconds());
     }
+}
+
+double HeadlessHost::clockSeconds()
+{
+    if (!script_.empty() && script_.front().kind == ScriptStep::Kind::Clock) {
+        int hundredths = script_.front().clockHundredths;
+        script_.pop_front();
+        return hundredths / 100.0;
+    }
+    return clock_.timeOfDay();
 }
 
 void HeadlessHost::exitToSystem()

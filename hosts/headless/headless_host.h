@@ -10,6 +10,7 @@
 
 #include "host.h"
 #include "key_queue.h"
+#include "key_script.h"
 #include "screen.h"
 #include "square_wave.h"
 #include "virtual_clock.h"
@@ -29,6 +30,11 @@ public:
 
     // Appends keys to the script.
     void addKeys(const std::vector<KeyText>& keys);
+    // Appends a script's steps. A key with a time is not handed out before the virtual
+    // clock has come to it (the wait takes the time it took in the recorded play); a clock
+    // reading is what the game gets when it next reads the clock, if it does so before
+    // the next key.
+    void addSteps(const std::vector<ScriptStep>& steps);
     // Called by each wait that finds the script run out, before the runner decides to
     // end; keys added here go on with the run as if the script had been longer.
     void setOnScriptEnd(std::function<void()> hook) { onScriptEnd_ = std::move(hook); }
@@ -48,7 +54,7 @@ public:
     void delay(int milliseconds) override;
     void tone(int frequency, double duration) override;
     void playTune(std::string_view music) override;
-    double clockSeconds() override { return clock_.timeOfDay(); }
+    double clockSeconds() override;
     void exitToSystem() override;
 
 private:
@@ -60,7 +66,7 @@ private:
     std::size_t sampleIndex(std::int64_t nanoseconds) const;
 
     KeyQueue& keys_;
-    std::deque<KeyText> script_;
+    std::deque<ScriptStep> script_;
     std::function<void()> onScriptEnd_;
     bool emptyGiven_ = false;  // the script ran out and one wait has had its empty text
     VirtualClock clock_;

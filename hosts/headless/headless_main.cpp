@@ -42,10 +42,17 @@ std::string readKeysFile(const std::string& path)
     return text;
 }
 
-std::vector<KeyText> scriptKeys(const HeadlessOptions& options)
+KeyScript readScript(const HeadlessOptions& options)
 {
-    if (options.keysFile) return parseKeyScript(readKeysFile(*options.keysFile));
-    return parseKeyScript(options.keys.value_or(""));
+    if (options.keysFile) return readKeyScript(readKeysFile(*options.keysFile));
+    return readKeyScript(options.keys.value_or(""));
+}
+
+// A recording's clock starts where the recorded play's did, unless --clock says otherwise.
+double startClock(const HeadlessOptions& options, const KeyScript& script)
+{
+    if (script.recording && !options.clockGiven) return script.recording->startHundredths / 100.0;
+    return options.startHundredths / 100.0;
 }
 
 // Plays the game until it exits, the script runs out or it fails; the exit code.
@@ -69,13 +76,14 @@ int runHeadless(int argc, char** argv)
         const char* const* first = argc > 0 ? argv + 1 : argv;
         std::span<const char* const> arguments(first, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
         HeadlessOptions options = parseHeadlessOptions(arguments);
-        std::vector<KeyText> script = scriptKeys(options);
+        KeyScript script = readScript(options);
         HeadlessOutputs outputs(options);
+        if (script.damage) std::fprintf(stderr, "nalle: %s\n", script.damage->c_str());
 
         Screen screen;
         KeyQueue keys;
-        HeadlessHost host(keys, options.startHundredths / 100.0, options.soundPath.has_value());
-        host.addKeys(script);
+        HeadlessHost host(keys, startClock(options, script), options.soundPath.has_value());
+        host.addSteps(script.steps);
         host.watchColours(screen);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);

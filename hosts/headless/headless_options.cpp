@@ -77,6 +77,7 @@ HeadlessOptions parseHeadlessOptions(std::span<const char* const> arguments)
             if (!clock) throw OptionError("--clock wants HH:MM:SS.hh, not " + value);
             options.startHundredths = *clock;
             clockGiven = true;
+            options.clockGiven = true;
             continue;
         }
         std::optional<std::string>& field = options.*(valueOption->field);

@@ -19,6 +19,7 @@ struct HeadlessOptions {
     std::optional<std::string> keys;      // --keys SCRIPT
     std::optional<std::string> keysFile;  // --keys-file FILE
     int startHundredths = 0;              // --clock HH:MM:SS.hh, hundredths since midnight
+    bool clockGiven = false;
     std::optional<std::string> pixelsPath;
     std::optional<std::string> screenPath;
     std::optional<std::string> textPath;

@@ -40,12 +40,17 @@ void EventPump::onKeyDown(const SDL_KeyboardEvent& key)
         return;
     case WindowCommand::None: break;
     }
+    if (replaying_) {
+        if (key.keysym.sym == SDLK_ESCAPE) throw ProgramStop{0};
+        return;
+    }
     // Held keys repeat into the queue, as the PC keyboard does.
     if (auto text = keyFromKeyPress(key.keysym.sym, key.keysym.mod)) keys_.push(*text);
 }
 
 void EventPump::onText(const char* utf8)
 {
+    if (replaying_) return;
     for (KeyText& key : keysFromText(utf8)) keys_.push(std::move(key));
 }
 

@@ -18,6 +18,9 @@ public:
 
     // Handles every event waiting now; never waits.
     void pump();
+    // While a recording plays, the keys typed are not the game's: Esc stops the replay
+    // (ProgramStop{0}), other keys do nothing.
+    void setReplaying(bool replaying) { replaying_ = replaying; }
 
 private:
     void handle(const SDL_Event& event);
@@ -29,6 +32,7 @@ private:
     KeyQueue& keys_;
     WindowDisplay& display_;
     const Screen& screen_;
+    bool replaying_ = false;
 };
 
 }  // namespace nalle

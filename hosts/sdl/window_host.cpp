@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 #include "music.h"
 #include "speaker_samples.h"
@@ -15,10 +17,27 @@ WindowHost::WindowHost(const Screen& screen, KeyQueue& keys, WindowDisplay& disp
 {
 }
 
+void WindowHost::replay(ReplaySchedule& schedule)
+{
+    replay_ = &schedule;
+    replayStart_ = Clock::now();
+    events_.setReplaying(true);
+}
+
+void WindowHost::keyTaken(const KeyText&)
+{
+    if (replay_) replay_->keyTaken();
+}
+
 void WindowHost::waitForInput()
 {
     events_.pump();
+    feedReplay(Clock::now());
     if (!keys_.empty()) return;
+    if (replay_ && replay_->allKeysQueued() && !replayEndSaid_) {
+        std::fputs("nalle: the recording has played to its end; Esc or closing the window stops\n", stderr);
+        replayEndSaid_ = true;
+    }
     // While the game shows something new, it gets control back every display frame to go
     // on drawing. When the window already shows everything, nothing can change before the
     // next key: sleep until one comes.
@@ -53,6 +72,8 @@ void WindowHost::playTune(std::string_view music)
 
 double WindowHost::clockSeconds()
 {
+    if (replay_)
+        if (std::optional<int> hundredths = replay_->clockReading()) return *hundredths / 100.0;
     return localClockSeconds();
 }
 
@@ -60,9 +81,10 @@ void WindowHost::runUntil(Clock::time_point deadline, bool untilKey)
 {
     for (;;) {
         events_.pump();
-        if (untilKey && !keys_.empty()) return;
         Clock::time_point now = Clock::now();
-        Clock::time_point wake = std::min(deadline, presentIfDue(now));
+        Clock::time_point nextKey = feedReplay(now);
+        if (untilKey && !keys_.empty()) return;
+        Clock::time_point wake = std::min({deadline, presentIfDue(now), nextKey});
         now = Clock::now();
         if (now >= deadline) return;
         sleepForEvent(wake - now);
@@ -76,6 +98,17 @@ WindowHost::Clock::time_point WindowHost::presentIfDue(Clock::time_point now)
     display_.present(screen_);
     nextPresent_ = now + display_.framePeriod();
     return Clock::time_point::max();
+}
+
+WindowHost::Clock::time_point WindowHost::feedReplay(Clock::time_point now)
+{
+    if (!replay_) return Clock::time_point::max();
+    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - replayStart_);
+    replay_->feed(keys_, elapsed.count());
+    std::optional<std::int64_t> due = replay_->nextDueMilliseconds();
+    // With the queue full the next key waits for the game, not for the time.
+    if (!due || keys_.size() >= KeyQueue::kCapacity) return Clock::time_point::max();
+    return replayStart_ + std::chrono::milliseconds(*due);
 }
 
 void WindowHost::sleepForEvent(Clock::duration longest)

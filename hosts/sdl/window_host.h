@@ -5,6 +5,7 @@
 #include "event_pump.h"
 #include "host.h"
 #include "key_queue.h"
+#include "replay_schedule.h"
 #include "screen.h"
 #include "speaker.h"
 #include "window_display.h"
@@ -18,6 +19,10 @@ class WindowHost final : public Host {
 public:
     WindowHost(const Screen& screen, KeyQueue& keys, WindowDisplay& display, Speaker& speaker);
 
+    // Plays a recording from now on: its keys come at their recorded times, the clock
+    // gives its recorded readings, and the keys typed do not reach the game.
+    void replay(ReplaySchedule& schedule);
+
     void waitForInput() override;
     void delay(int milliseconds) override;
     void tone(int frequency, double duration) override;
@@ -25,6 +30,7 @@ public:
     double clockSeconds() override;
     // The game returns from its run at once; the window goes now, not after the clean-up.
     void exitToSystem() override { display_.hide(); }
+    void keyTaken(const KeyText&) override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -36,6 +42,8 @@ private:
     // present may come, or Clock::time_point::max() when nothing waits to be shown.
     Clock::time_point presentIfDue(Clock::time_point now);
     void sleepForEvent(Clock::duration longest);
+    // Queues the replay's keys that are due; returns when the next one is.
+    Clock::time_point feedReplay(Clock::time_point now);
 
     const Screen& screen_;
     KeyQueue& keys_;
@@ -43,6 +51,9 @@ private:
     Speaker& speaker_;
     EventPump events_;
     Clock::time_point nextPresent_{};
+    ReplaySchedule* replay_ = nullptr;
+    Clock::time_point replayStart_{};
+    bool replayEndSaid_ = false;
 };
 
 }  // namespace nalle

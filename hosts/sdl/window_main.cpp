@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -14,11 +15,14 @@
 #include "key_queue.h"
 #include "platform.h"
 #include "quiet_stderr.h"
+#include "recording_host.h"
 #include "screen.h"
 #include "speaker.h"
+#include "time_of_day.h"
 #include "window_display.h"
 #include "window_host.h"
 #include "window_options.h"
+#include "window_recording.h"
 
 #ifndef NALLE_VERSION
 #define NALLE_VERSION "unknown"
@@ -74,7 +78,7 @@ void showIllegalFunctionCall(const IllegalFunctionCall& error, SDL_Window* windo
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "nalle", error.what(), window);
 }
 
-int playInWindow(const WindowOptions& options)
+int playInWindow(const WindowOptions& options, WindowRecording& recording)
 {
     SdlVideo video;
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -87,7 +91,15 @@ int playInWindow(const WindowOptions& options)
     Screen screen;
     KeyQueue keys;
     WindowHost host(screen, keys, display, speaker);
-    Platform platform(screen, keys, host);
+    std::optional<RecordingWriter> writer;
+    std::optional<RecordingHost> recorder;
+    if (recording.file) {
+        writer.emplace([&](std::string_view line) { recording.file->writeLine(line); }, NALLE_VERSION,
+                       hundredthsOf(localClockSeconds()));
+        recorder.emplace(host, *writer);
+    }
+    if (recording.replay) host.replay(*recording.replay);
+    Platform platform(screen, keys, recorder ? static_cast<Host&>(*recorder) : host);
     Game game(platform);
     SDL_StartTextInput();
     try {
@@ -120,8 +132,15 @@ int runWindow(int argc, char** argv)
         std::printf("nalle %s\n", NALLE_VERSION);
         return 0;
     }
+    WindowRecording recording;
     try {
-        return playInWindow(options);
+        recording = prepareRecording(options);
+    } catch (const std::exception& error) {
+        sayProblem(error.what());
+        return kExitUsage;
+    }
+    try {
+        return playInWindow(options, recording);
     } catch (const ProgramStop& stop) {
         return stop.exitCode;
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "window_options.h"
 
 #include <charconv>
+#include <utility>
 
 namespace nalle {
 namespace {
@@ -14,6 +15,26 @@ std::variant<int, WindowOptionError> parseScale(const std::string& text)
         return WindowOptionError{"--scale wants a whole number from 1 to " + std::to_string(kMaxScale) +
                            ", not '" + text + "'"};
     return value;
+}
+
+// --NAME FILE or --NAME=FILE; true when the argument is this option.
+std::variant<bool, WindowOptionError> pathOption(const std::vector<std::string>& args, std::size_t& i,
+                                                 const std::string& name, std::string& path)
+{
+    const std::string& arg = args[i];
+    std::string value;
+    if (arg == name) {
+        if (i + 1 == args.size()) return WindowOptionError{name + " needs a file name"};
+        value = args[++i];
+    } else if (arg.starts_with(name + "=")) {
+        value = arg.substr(name.size() + 1);
+    } else {
+        return false;
+    }
+    if (!path.empty()) return WindowOptionError{name + " given twice"};
+    if (value.empty()) return WindowOptionError{name + " needs a file name"};
+    path = value;
+    return true;
 }
 
 }  // namespace
@@ -40,6 +61,14 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
             options.version = true;
             continue;
         }
+        bool pathTaken = false;
+        for (auto [name, path] : {std::pair{"--record", &options.recordPath}, std::pair{"--replay", &options.replayPath}}) {
+            auto taken = pathOption(args, i, name, *path);
+            if (auto* error = std::get_if<WindowOptionError>(&taken)) return *error;
+            pathTaken = pathTaken || std::get<bool>(taken);
+            if (pathTaken) break;
+        }
+        if (pathTaken) continue;
         if (arg == "--scale") {
             if (i + 1 == args.size()) return WindowOptionError{"--scale needs a number"};
             scaleText = args[++i];
@@ -55,17 +84,22 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
         options.scale = std::get<int>(scale);
         options.scaleGiven = true;
     }
+    if (!options.recordPath.empty() && !options.replayPath.empty())
+        return WindowOptionError{"--record and --replay cannot be given together"};
     return options;
 }
 
 std::string windowUsage()
 {
-    return "usage: nalle [--fullscreen] [--scale N] [--mute] [--help] [--version]\n"
+    return "usage: nalle [--fullscreen] [--scale N] [--mute] [--record FILE | --replay FILE]\n"
+           "             [--help] [--version]\n"
            "       nalle --headless ...   (the game without a window, for scripts and tests)\n"
            "\n"
            "  --fullscreen  start in fullscreen (Alt+Enter switches at any time)\n"
            "  --scale N     window of N times 320x240 (default 3, 960x720)\n"
            "  --mute        no sound; the game keeps its timing\n"
+           "  --record FILE record the game into FILE as it is played\n"
+           "  --replay FILE play a recording back at its own pace (Esc stops)\n"
            "  --help        this text\n"
            "  --version     the program's version\n"
            "\n"

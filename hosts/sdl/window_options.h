@@ -12,6 +12,8 @@ struct WindowOptions {
     int scale = 3;              // window size in multiples of 320x240
     bool scaleGiven = false;    // --scale was given: keep it even if the desktop is smaller
     bool mute = false;
+    std::string recordPath;     // --record FILE: the play is recorded there
+    std::string replayPath;     // --replay FILE: a recording is played back
     bool help = false;
     bool version = false;
 };

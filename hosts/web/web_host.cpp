@@ -33,6 +33,19 @@ void WebHost::waitForInput()
     nalle_page_waiting();
     nalle_page_sleep(0.0, 1);
     paceMilliseconds_ = kNoPause;
+    if (replay_) replay_->feed(*replayKeys_, static_cast<std::int64_t>(emscripten_get_now() - replayStartMilliseconds_));
+}
+
+void WebHost::keyTaken(const KeyText&)
+{
+    if (replay_) replay_->keyTaken();
+}
+
+void WebHost::replay(ReplaySchedule& schedule, KeyQueue& keys)
+{
+    replay_ = &schedule;
+    replayKeys_ = &keys;
+    replayStartMilliseconds_ = emscripten_get_now();
 }
 
 void WebHost::delay(int milliseconds)
@@ -66,6 +79,8 @@ void WebHost::playTune(std::string_view music)
 
 double WebHost::clockSeconds()
 {
+    if (replay_)
+        if (std::optional<int> hundredths = replay_->clockReading()) return *hundredths / 100.0;
     return fixedClock_ ? fixedClock_->timeOfDay() : nalle_page_local_clock();
 }
 

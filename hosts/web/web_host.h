@@ -7,6 +7,8 @@
 
 #include "frame_image.h"
 #include "host.h"
+#include "key_queue.h"
+#include "replay_schedule.h"
 #include "screen.h"
 #include "virtual_clock.h"
 
@@ -27,6 +29,11 @@ public:
     void playTune(std::string_view music) override;
     double clockSeconds() override;
     void exitToSystem() override;
+    void keyTaken(const KeyText&) override;
+
+    // Plays a recording from now on: its keys go into the queue at their recorded times
+    // and the clock gives its recorded readings.
+    void replay(ReplaySchedule& schedule, KeyQueue& keys);
 
     // Shows why the program stopped (empty: it ended normally).
     void stop(std::string_view message);
@@ -47,6 +54,9 @@ private:
     std::string toldText_;
     static constexpr double kNoPause = -1e300;
     double paceMilliseconds_ = kNoPause;  // page time when the last pause was due to end
+    ReplaySchedule* replay_ = nullptr;
+    KeyQueue* replayKeys_ = nullptr;
+    double replayStartMilliseconds_ = 0.0;
 };
 
 }  // namespace nalle

@@ -16,6 +16,7 @@
 #include "screen.h"
 #include "web_host.h"
 #include "web_options.h"
+#include "web_recording.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ namespace {
 nalle::KeyQueue keyQueue;
 // The page writes each key's `key` value here (UTF-8, zero-terminated) before nalle_key.
 char keyName[64];
+// While a recording plays, the keys typed are not the game's.
+bool replaying = false;
 // The canvas's size in device pixels, as the page last told it.
 int displayWidth = 0, displayHeight = 0;
 nalle::WebHost* runningHost = nullptr;
@@ -34,7 +37,15 @@ int runGame(const nalle::WebOptions& options)
     static nalle::WebHost host(screen, options.clockStart);
     runningHost = &host;
     if (displayWidth > 0) host.resizeDisplay(displayWidth, displayHeight);
-    static nalle::Platform platform(screen, keyQueue, host);
+    static std::optional<nalle::WebRecording> recording;
+    try {
+        recording.emplace(host, keyQueue);
+    } catch (const std::exception& error) {
+        host.stop(std::string("nalle: ") + error.what());
+        return 2;
+    }
+    replaying = recording->replaying();
+    static nalle::Platform platform(screen, keyQueue, recording->host());
     static nalle::Game game(platform);
     try {
         game.run();
@@ -62,6 +73,7 @@ EMSCRIPTEN_KEEPALIVE char* nalle_key_buffer()
 EMSCRIPTEN_KEEPALIVE int nalle_key(int modifierBits)
 {
     keyName[sizeof keyName - 1] = '\0';
+    if (replaying) return 0;
     nalle::KeyModifiers modifiers{(modifierBits & 1) != 0, (modifierBits & 2) != 0, (modifierBits & 4) != 0,
                                   (modifierBits & 8) != 0};
     std::optional<nalle::KeyText> key = nalle::keyTextFromBrowser(keyName, modifiers);

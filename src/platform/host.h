@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "key_queue.h"
+
 namespace nalle {
 
 // What a host (a window, the headless runner, the browser) gives the game.
@@ -23,6 +25,8 @@ public:
     virtual double clockSeconds() = 0;
     // The game ends the program (the host records or shows it; the game then returns).
     virtual void exitToSystem() = 0;
+    // The game has taken this key from the queue (never the empty text). For recording.
+    virtual void keyTaken(const KeyText&) {}
 };
 
 }  // namespace nalle

@@ -9,7 +9,9 @@ namespace nalle {
 KeyText Platform::readKey()
 {
     if (keys_.empty()) host_.waitForInput();
-    return keys_.pop();
+    KeyText key = keys_.pop();
+    if (!key.empty()) host_.keyTaken(key);
+    return key;
 }
 
 void Platform::delay(int count)

@@ -86,7 +86,27 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, RefusedOptions,
                                          RefusedCase{{"--scale", "-2"}, "'-2'"},
                                          RefusedCase{{"--scale", "3x"}, "'3x'"},
                                          RefusedCase{{"--scale="}, "''"},
-                                         RefusedCase{{"--scale", "99999999999999"}, "99999999999999"}));
+                                         RefusedCase{{"--scale", "99999999999999"}, "99999999999999"},
+                                         RefusedCase{{"--record"}, "--record needs a file name"},
+                                         RefusedCase{{"--replay="}, "--replay needs a file name"},
+                                         RefusedCase{{"--record", "a", "--record", "b"}, "--record given twice"},
+                                         RefusedCase{{"--record", "a", "--replay", "b"}, "cannot be given together"}));
+
+TEST(RecordingOptions, NameTheirFiles)
+{
+    auto parsed = parseWindowOptions({"--record", "game.rec", "--mute"});
+    ASSERT_TRUE(std::holds_alternative<WindowOptions>(parsed));
+    EXPECT_EQ(std::get<WindowOptions>(parsed).recordPath, "game.rec");
+    EXPECT_TRUE(std::get<WindowOptions>(parsed).mute);
+    parsed = parseWindowOptions({"--replay=old.rec"});
+    ASSERT_TRUE(std::holds_alternative<WindowOptions>(parsed));
+    EXPECT_EQ(std::get<WindowOptions>(parsed).replayPath, "old.rec");
+    EXPECT_TRUE(std::get<WindowOptions>(parsed).recordPath.empty());
+    // A file name that starts like an option is still the file's.
+    parsed = parseWindowOptions({"--record", "--mute"});
+    ASSERT_TRUE(std::holds_alternative<WindowOptions>(parsed));
+    EXPECT_EQ(std::get<WindowOptions>(parsed).recordPath, "--mute");
+}
 
 TEST(WindowUsage, NamesEveryOption)
 {

@@ -1,0 +1,37 @@
+#include "recording_writer.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "key_script.h"
+
+namespace nalle {
+
+RecordingWriter::RecordingWriter(LineSink sink, std::string_view programVersion, int startHundredths)
+    : sink_(std::move(sink))
+{
+    sink_("{RECORDING " + std::to_string(kRecordingFormat) + " nalle " + std::string(programVersion) + " " +
+          clockText(startHundredths) + "}\n");
+}
+
+void RecordingWriter::key(std::int64_t atMilliseconds, const KeyText& key)
+{
+    std::string text = keyScriptText(key);
+    if (!text.empty()) sink_(timeMark(atMilliseconds) + text + "\n");
+}
+
+void RecordingWriter::clock(int hundredths)
+{
+    sink_("{CLOCK " + clockText(hundredths) + "}\n");
+}
+
+std::string timeMark(std::int64_t milliseconds)
+{
+    if (milliseconds < 0) milliseconds = 0;
+    char text[40];
+    std::snprintf(text, sizeof text, "{@%lld.%03lld}", static_cast<long long>(milliseconds / 1000),
+                  static_cast<long long>(milliseconds % 1000));
+    return text;
+}
+
+}  // namespace nalle

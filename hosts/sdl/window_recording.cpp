@@ -1,0 +1,21 @@
+#include "window_recording.h"
+
+#include <cstdio>
+
+#include "key_script.h"
+
+namespace nalle {
+
+WindowRecording prepareRecording(const WindowOptions& options)
+{
+    WindowRecording recording;
+    if (!options.recordPath.empty()) recording.file = std::make_unique<RecordingFile>(options.recordPath);
+    if (!options.replayPath.empty()) {
+        KeyScript script = readKeyScript(readRecordingFile(options.replayPath));
+        if (script.damage) std::fprintf(stderr, "nalle: %s\n", script.damage->c_str());
+        recording.replay.emplace(script.steps);
+    }
+    return recording;
+}
+
+}  // namespace nalle

@@ -1,0 +1,263 @@
+// Recording in the browser: a game played on the page on the real clock (the places come
+// from the time of day), with pauses between the keys, over a won round with a wrong
+// letter, a lost game, a new game and a round of it. After each step the canvas must show
+// exactly what the headless runner shows for the page's recording so far, so every
+// round's place is the same. The recording saved with the page's button (a download) must
+// replay to the canvas's last picture; chosen again on the page, it plays back to the same
+// screen; a recording of another format dropped on the page is refused in one line.
+//
+//   node recording_page_test.mjs --page DIR --nalle PATH --round-keys PATH [--out DIR] [--keep FILE]
+//
+// --keep FILE copies the saved recording there (to make a test fixture of it). Exits 77
+// (skipped) when Chromium or playwright-core is not installed.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { pressKey, typeWithDevTools } from './page_keys.mjs';
+import { differences, reducePng } from './screen_image.mjs';
+import { serveFolder } from './static_server.mjs';
+
+const kSettleMilliseconds = 30000;
+const kViewport = { width: 1280, height: 800 };
+const kChromiumFlags = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run'];
+
+function fail(message, code = 2) {
+  console.error(`recording_page_test: ${message}`);
+  process.exit(code);
+}
+
+function parseArguments(argv) {
+  const options = {};
+  const names = { '--page': 'page', '--nalle': 'nalle', '--round-keys': 'roundKeys', '--out': 'out', '--keep': 'keep' };
+  for (let i = 0; i < argv.length; i += 2) {
+    const name = names[argv[i]];
+    if (!name || i + 1 >= argv.length) fail('usage: node recording_page_test.mjs --page DIR --nalle PATH --round-keys PATH');
+    options[name] = path.resolve(argv[i + 1]);
+  }
+  if (!options.page || !options.nalle || !options.roundKeys) fail('--page, --nalle and --round-keys are needed');
+  if (!fs.existsSync(path.join(options.page, 'index.html'))) fail(`no built page in ${options.page}`);
+  options.out ??= fs.mkdtempSync(path.join(os.tmpdir(), 'nalle-recording-page-'));
+  fs.mkdirSync(options.out, { recursive: true });
+  return options;
+}
+
+function findOnPath(names) {
+  for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
+    for (const name of names) {
+      const candidate = path.join(folder, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  return null;
+}
+
+const options = parseArguments(process.argv.slice(2));
+const chromiumPath = process.env.CHROMIUM ?? findOnPath(['chromium', 'chromium-browser']);
+if (!chromiumPath) fail('chromium not found on PATH; run scripts/setup.sh', 77);
+let playwright;
+try {
+  playwright = await import('playwright-core');
+} catch {
+  fail('playwright-core is not installed; run scripts/setup.sh (npm ci in tests/web)', 77);
+}
+
+let server;
+let browser;
+let imagePage;
+
+before(async () => {
+  server = await serveFolder(options.page);
+  browser = await playwright.chromium.launch({ executablePath: chromiumPath, args: kChromiumFlags });
+  imagePage = await browser.newPage();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const pause = () => new Promise((resolve) => setTimeout(resolve, 200 + Math.floor(Math.random() * 400)));
+
+// The keys round_keys names, typed as a Finnish keyboard types them.
+function typerFor(name) {
+  if (name === 'adiaeresis') return typeWithDevTools('ä', 'Quote');
+  if (name === 'odiaeresis') return typeWithDevTools('ö', 'Semicolon');
+  return pressKey(name);
+}
+
+async function canvasPicture(page) {
+  const box = await page.locator('#screen').boundingBox();
+  const clip = { x: Math.round(box.x), y: Math.round(box.y), width: Math.round(box.width),
+    height: Math.round(box.height) };
+  return reducePng(imagePage, await page.screenshot({ clip }));
+}
+
+// The headless runner's final screen for a recording file.
+async function replayPicture(file, name) {
+  const png = path.join(options.out, `${name}.png`);
+  execFileSync(options.nalle, ['--headless', '--keys-file', file, '--screen', png]);
+  return reducePng(imagePage, fs.readFileSync(png));
+}
+
+// Keys typed so far: a screen counts as shown only once the game has taken them all, or
+// the canvas and the replay could agree on the screen before the last key.
+let typed = 0;
+async function press(typer, page) {
+  await typer(page);
+  typed++;
+}
+
+// The page's recording so far in a file, or null while the game has not taken every key.
+async function recordingSoFar(page, name) {
+  const text = await page.evaluate(() => nalleRecording.text());
+  if ((text.match(/^\{@/gm) ?? []).length !== typed) return null;
+  const file = path.join(options.out, `${name}.rec`);
+  fs.writeFileSync(file, text);
+  return file;
+}
+
+// Waits until the canvas shows what the headless replay of the page's recording so far
+// shows; returns that recording's file.
+async function settle(page, name) {
+  const deadline = Date.now() + kSettleMilliseconds;
+  for (;;) {
+    const file = await recordingSoFar(page, name);
+    let count = -1;
+    let first = null;
+    if (file) {
+      const wanted = await replayPicture(file, name);
+      ({ count, first } = differences((await canvasPicture(page)).rgb, wanted.rgb));
+      if (count === 0) return file;
+    }
+    if (Date.now() > deadline) {
+      assert.fail(file ? `${name}: ${count} pixels differ from the replay, the first at ${first}`
+        : `${name}: the game has not taken all ${typed} keys typed`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 200));
+  }
+}
+
+function roundKeys(file, mode) {
+  const [right, wrong] = execFileSync(options.roundKeys, [file, mode], { encoding: 'utf8' }).split('\n');
+  return { right: right.trim().split(/\s+/), wrong: wrong.trim().split(/\s+/) };
+}
+
+async function typeKeys(page, names) {
+  for (const name of names) {
+    await press(typerFor(name), page);
+    await pause();
+  }
+}
+
+function screenText(file) {
+  const text = path.join(options.out, 'now.txt');
+  execFileSync(options.nalle, ['--headless', '--keys-file', file, '--text', text]);
+  return fs.readFileSync(text, 'utf8');
+}
+
+test('a game played on the page is recorded, saved and replayed exactly', async (t) => {
+  const context = await browser.newContext({ viewport: kViewport, acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.nallePage && nallePage.waits > 0, null, { timeout: kSettleMilliseconds });
+  let file;
+
+  await t.test('title, instructions with an ENTER typed during the climb, mode prompt', async () => {
+    await settle(page, '01-title');
+    await pause();
+    await press(pressKey('Enter'), page);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await press(pressKey('Enter'), page);
+    await settle(page, '02-mode');
+  });
+  await t.test('a round won with a wrong letter in it', async () => {
+    await press(pressKey('v'), page);
+    file = await settle(page, '03-round');
+    const { right, wrong } = roundKeys(file, 'V');
+    await typeKeys(page, [wrong[0], ...right]);
+    file = await settle(page, '04-won');
+    assert.ok(screenText(file).includes('1=UUSI  <ESC>=SYSTEM'), 'the round is not won');
+  });
+  await t.test('a lost game', async () => {
+    await press(pressKey('1'), page);
+    file = await settle(page, '05-second-round');
+    await typeKeys(page, roundKeys(file, 'V').wrong.slice(1, 8));
+    file = await settle(page, '06-lost');
+    assert.ok(screenText(file).includes('1 = UUSI PELI'), 'the game is not lost');
+  });
+  await t.test('a new game and two letters of its first round', async () => {
+    await press(pressKey('1'), page);
+    await settle(page, '07-new-game');
+    await press(pressKey('Enter'), page);
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await press(pressKey('Enter'), page);
+    await pause();
+    await press(pressKey('k'), page);
+    file = await settle(page, '08-new-round');
+    const { right, wrong } = roundKeys(file, 'K');
+    await typeKeys(page, [right[0], wrong[0]]);
+    file = await settle(page, '09-last');
+  });
+
+  const last = await canvasPicture(page);
+  const saved = path.join(options.out, 'saved.rec');
+  await t.test('the saved recording replays to the last picture', async () => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#recording-save')]);
+    await download.saveAs(saved);
+    const text = fs.readFileSync(saved, 'utf8');
+    assert.match(text.split('\n')[0], /^\{RECORDING 1 nalle \S+ \d\d:\d\d:\d\d\.\d\d\}$/);
+    assert.equal(text, fs.readFileSync(file, 'utf8'));
+    assert.equal((text.match(/^\{CLOCK /gm) ?? []).length, 3, 'three rounds, three clock readings');
+    const { count, first } = differences(last.rgb, (await replayPicture(saved, 'saved')).rgb);
+    assert.equal(count, 0, `${count} pixels differ from the canvas, the first at ${first}`);
+    if (options.keep) fs.copyFileSync(saved, options.keep);
+  });
+
+  await t.test('chosen on the page, the recording plays back to the same screen', async (t) => {
+    const reloaded = page.waitForEvent('load');
+    await page.setInputFiles('#recording-file', saved);
+    await reloaded;
+    assert.equal(await page.evaluate(() => nalleRecording.replaying), true);
+    const wanted = await replayPicture(saved, 'saved');
+    const deadline = Date.now() + 120000;
+    for (;;) {
+      const { count } = differences((await canvasPicture(page)).rgb, wanted.rgb);
+      if (count === 0) break;
+      assert.ok(Date.now() < deadline, `the replay never reached the final screen (${count} pixels differ)`);
+      await new Promise((resolve) => setTimeout(resolve, 250));
+    }
+    // The page's own recording of the replay has the same keys and clock readings.
+    const again = await page.evaluate(() => nalleRecording.text());
+    const original = fs.readFileSync(saved, 'utf8');
+    const untimed = (text) => text.split('\n').slice(1).map((line) => line.replace(/^\{@[0-9.]+\}/, ''));
+    assert.deepEqual(untimed(again), untimed(original));
+    // A figure, not a limit: how late the replay's keys were taken against the recorded play's.
+    const times = (text) => [...text.matchAll(/^\{@([0-9.]+)\}/gm)].map((match) => Number(match[1]));
+    const late = times(again).map((time, i) => time - times(original)[i]);
+    t.diagnostic(`replayed keys taken ${Math.round(Math.min(...late) * 1000)} to ` +
+      `${Math.round(Math.max(...late) * 1000)} ms after their recorded times`);
+  });
+
+  await t.test('a recording of another format dropped on the page is refused in one line', async () => {
+    const other = fs.readFileSync(saved, 'utf8').replace('{RECORDING 1 ', '{RECORDING 2 ');
+    const reloaded = page.waitForEvent('load');
+    await page.evaluate((text) => {
+      const data = new DataTransfer();
+      data.items.add(new File([text], 'other.rec', { type: 'text/plain' }));
+      window.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, other);
+    await reloaded;
+    await page.waitForFunction(() => window.nallePage && nallePage.stopped, null, { timeout: kSettleMilliseconds });
+    const message = await page.evaluate(() => nallePage.message);
+    assert.equal(message, 'nalle: recording: format 2; this program reads format 1');
+  });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
