@@ -142,7 +142,8 @@
       canvas.width = width;
       canvas.height = height;
       image = null;
-      if (gameReady) Module._nalle_display_size(width, height);
+      // After the player's ESC the screen stays dark (a canvas is cleared by a new size).
+      if (gameReady && !(nallePage.stopped && !nallePage.message)) Module._nalle_display_size(width, height);
     }
   }
 
