@@ -63,23 +63,30 @@ async function tapsToLetters(server) {
   const browser = await launchChromium();
   const { page } = await openGame(browser, `${server.url}?clock=${kClock}`, kPhonePortrait);
   await settle(page);
+  await page.evaluate(() => document.getElementById('keyboard').addEventListener('pointerdown', () => {
+    window.handlerMs = performance.now();
+  }, { capture: true }));
   const times = [];
+  const afterHandler = [];
   for (const key of ['Enter', 'Enter', 'v', ...'afgnist', '1', ...'tsekolvai', '1', ...'chile']) {
     await tapKey(key)(page);
     await settle(page);
     if (key.length === 1 && key !== '1' && key !== 'v') {
       times.push(await page.evaluate(() => nallePage.frameAfterKeyMs - nallePage.lastKeyMs));
+      afterHandler.push(await page.evaluate(() => nallePage.frameAfterKeyMs - window.handlerMs));
     }
   }
   await browser.close();
-  return times;
+  return { times, afterHandler };
 }
 
 const server = await serveFolder(options.page);
 try {
   console.log(`sizes of ${options.page}:\n${sizes()}`);
   console.log(`first frame after navigation start, fresh headless Chromium: ${summary(await firstFrames(server))}`);
-  console.log(`tap to the letter on the canvas (360x640, touch): ${summary(await tapsToLetters(server))}`);
+  const taps = await tapsToLetters(server);
+  console.log(`tap (touch event's time) to the letter on the canvas (360x640): ${summary(taps.times)}`);
+  console.log(`  of which from the page's touch handler to the canvas: ${summary(taps.afterHandler)}`);
 } finally {
   await server.close();
 }
