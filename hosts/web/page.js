@@ -421,7 +421,7 @@
       gameReady = true;
       Module._nalle_display_size(canvas.width, canvas.height);
     },
-    onAbort: (what) => nallePage.stop('The game stopped: ' + what),
+    onAbort: (what) => nallePage.stop(String(what)),
   };
 
   startPage();
