@@ -9,7 +9,8 @@ bash "$root/scripts/setup.sh" --play
 build="$root/build/release"
 built="$build/.play-built"  # touched after each build that play.sh ran
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
+# Configure on the first start, and again after a start whose build did not finish.
+if [ ! -e "$built" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
           -DNALLE_BUILD_TESTS=OFF -DNALLE_BUILD_BENCHMARKS=OFF >/dev/null
 fi

@@ -38,8 +38,12 @@ for t in "${targets[@]}"; do
     mkdir -p "$build/corpus/$t" "$root/fuzz/findings/$t"
     dict=()
     [ -e "$root/fuzz/dictionaries/$t.dict" ] && dict=(-dict="$root/fuzz/dictionaries/$t.dict")
+    # Whole games and sessions of several are a few hundred bytes; libFuzzer would otherwise
+    # start at the longest seed's length and grow it too slowly to reach them.
+    length=()
+    [ "$t" = game_keys ] && length=(-max_len=2048 -len_control=0)
     "$build/fuzz/${t}_fuzzer" -max_total_time="$seconds" -timeout=10 -report_slow_units=1 \
-        -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" \
+        -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" "${length[@]}" \
         -artifact_prefix="$root/fuzz/findings/$t/" \
         "$build/corpus/$t" "$root/fuzz/corpus/$t" >"$build/logs/$t.log" 2>&1 &
     pids+=($!)

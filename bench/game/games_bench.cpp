@@ -3,7 +3,7 @@
 
 #include "game.h"
 #include "game_session.h"
-#include "illegal_function_call.h"
+#include "host.h"
 #include "screen_kind.h"
 
 namespace nalle::testing {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cp437.h"
+#include "shown_value.h"
 #include "utf8.h"
 
 namespace nalle {
@@ -103,7 +104,7 @@ private:
         std::optional<int> format = words.size() >= 2 ? number(words[1]) : std::nullopt;
         if (words.empty() || words[0] != "RECORDING" || !format) throw KeyScriptError(kNotAHeader);
         if (*format != kRecordingFormat)
-            throw KeyScriptError("recording: format " + std::string(words[1]) + "; this program reads format " +
+            throw KeyScriptError("recording: format " + shownValue(words[1]) + "; this program reads format " +
                                  std::to_string(kRecordingFormat));
         std::optional<int> start = words.size() == 5 ? clockHundredths(words[4]) : std::nullopt;
         if (!start) throw KeyScriptError(kNotAHeader);
@@ -189,12 +190,12 @@ private:
     {
         if (name.starts_with('@')) {
             pendingTime_ = milliseconds(name.substr(1));
-            if (!pendingTime_) fail("time {" + std::string(name) + "} is not seconds with up to three decimals", position);
+            if (!pendingTime_) fail("time {" + shownValue(name) + "} is not seconds with up to three decimals", position);
             return true;
         }
         if (name.starts_with("CLOCK ")) {
             std::optional<int> reading = clockHundredths(name.substr(6));
-            if (!reading) fail("clock {" + std::string(name) + "} is not HH:MM:SS.hh", position);
+            if (!reading) fail("clock {" + shownValue(name) + "} is not HH:MM:SS.hh", position);
             ScriptStep step;
             step.kind = ScriptStep::Kind::Clock;
             step.clockHundredths = *reading;
@@ -210,13 +211,13 @@ private:
             if (key.name == name) return key.extended ? extendedKey(key.code) : byteKey(key.code);
         if (name.starts_with('#')) {
             if (std::optional<int> code = byteCode(name.substr(1))) return byteKey(*code);
-            fail("key code {" + std::string(name) + "} is not a number 0..255", position);
+            fail("key code {" + shownValue(name) + "} is not a number 0..255", position);
         }
         if (name.starts_with("SCAN ")) {
             if (std::optional<int> code = byteCode(name.substr(5))) return extendedKey(*code);
-            fail("scan code {" + std::string(name) + "} is not a number 0..255", position);
+            fail("scan code {" + shownValue(name) + "} is not a number 0..255", position);
         }
-        fail("unknown key {" + std::string(name) + "}", position);
+        fail("unknown key {" + shownValue(name) + "}", position);
     }
 
     static std::optional<int> byteCode(std::string_view digits)
@@ -285,12 +286,25 @@ std::vector<KeyText> parseKeyScript(std::string_view script)
     return keys;
 }
 
+namespace {
+
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "{" + std::string + "}".
+std::string braced(std::string_view name)
+{
+    std::string text(1, '{');
+    text += name;
+    text += '}';
+    return text;
+}
+
+}  // namespace
+
 std::string keyScriptText(const KeyText& key)
 {
     if (key.size() == 2 && key[0] == '\0') {
         int scan = static_cast<std::uint8_t>(key[1]);
         for (const NamedKey& named : kNamedKeys)
-            if (named.extended && named.code == scan) return "{" + std::string(named.name) + "}";
+            if (named.extended && named.code == scan) return braced(named.name);
         return "{SCAN " + std::to_string(scan) + "}";
     }
     if (key.size() != 1) return {};

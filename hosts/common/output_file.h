@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,26 +15,59 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// An output file written whole or not at all: opening makes a temporary file beside the
-// target (so an unwritable place shows before the run), commit fills it and renames it
-// into place. A file never committed leaves nothing behind.
+// One output of a run, treated as careful command-line tools treat theirs:
+// - a regular file, or a name not there yet, is replaced whole or not at all: the bytes go
+//   to a temporary file `.nalleXXXXXX` beside it, are synced, and the temporary is renamed
+//   over it; an existing file's permission bits (and owner, where allowed) are kept;
+// - a symbolic link is followed and what it points to is replaced (made if missing);
+// - a device, FIFO or socket, `-` (standard output), `/dev/stdout` and the like, and a
+//   regular file with more than one name (hard links) are written straight into;
+// - a folder is refused.
+// Opening checks the place before the run; write() then put() finish it. A file never put
+// in place leaves nothing behind, signals included (temporary_files.h).
 class OutputFile {
 public:
-    explicit OutputFile(std::string path);
+    explicit OutputFile(std::string path);  // throws OutputError
     ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    void commit(std::string_view bytes);
+    // True when write() goes straight into the target and put() has nothing to do.
+    bool direct() const { return kind_ != Kind::Replaced; }
+    // All the bytes of the output, synced to the disk where it has one.
+    void write(std::string_view bytes);
+    // Renames a replaced file's temporary into place.
+    void put();
+    void commit(std::string_view bytes)
+    {
+        write(bytes);
+        put();
+    }
+
     const std::string& path() const { return path_; }
+    // Whether two outputs would land in one file: same device and inode, or the same
+    // place once links and folders are resolved.
+    bool sameFileAs(const OutputFile& other) const;
 
 private:
-    [[noreturn]] void fail(const std::string& what) const;
+    enum class Kind { Replaced, Direct, StandardOutput };
+
+    void openDirect(const std::string& where);
+    void openReplacement(const struct stat* existing);
+    [[noreturn]] void fail(const std::string& what);
     void discard();
 
     std::string path_;
+    std::string target_;     // the file a replaced output ends up as, links followed
+    std::string resolved_;   // target_ in a folder with links resolved, for comparison
     std::string temporaryPath_;
+    int temporarySlot_ = -1;
+    Kind kind_ = Kind::Replaced;
+    bool inPlace_ = false;   // a regular file written straight into: cut to the new size
     int descriptor_ = -1;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+    bool exists_ = false;
 };
 
 }  // namespace nalle

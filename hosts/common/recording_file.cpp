@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shown_value.h"
+
 namespace nalle {
 
 RecordingFile::RecordingFile(const std::string& path) : path_(path)
 {
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0) throw RecordingFileError("cannot write recording " + path + ": " + std::strerror(errno));
+    if (fd_ < 0) throw RecordingFileError("cannot write recording " + shownValue(path) + ": " + std::strerror(errno));
 }
 
 RecordingFile::~RecordingFile()
@@ -38,7 +40,7 @@ void RecordingFile::writeLine(std::string_view line)
 std::string readRecordingFile(const std::string& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw RecordingFileError("cannot read recording " + path + ": " + std::strerror(errno));
+    if (!file) throw RecordingFileError("cannot read recording " + shownValue(path) + ": " + std::strerror(errno));
     std::string text;
     char block[4096];
     std::size_t got = 0;
@@ -46,9 +48,9 @@ std::string readRecordingFile(const std::string& path)
         text.append(block, got);
     int error = std::ferror(file) ? errno : 0;
     std::fclose(file);
-    if (error != 0) throw RecordingFileError("cannot read recording " + path + ": " + std::strerror(error));
+    if (error != 0) throw RecordingFileError("cannot read recording " + shownValue(path) + ": " + std::strerror(error));
     if (text.size() > kMaxRecordingBytes)
-        throw RecordingFileError("recording " + path + " is larger than " + std::to_string(kMaxRecordingBytes >> 20) +
+        throw RecordingFileError("recording " + shownValue(path) + " is larger than " + std::to_string(kMaxRecordingBytes >> 20) +
                                  " MiB");
     return text;
 }

@@ -18,7 +18,10 @@ public:
     void waitForInput() override { host_.waitForInput(); }
     void delay(int milliseconds) override { host_.delay(milliseconds); }
     void tone(int frequency, double duration) override { host_.tone(frequency, duration); }
-    void playTune(std::string_view music) override { host_.playTune(music); }
+    void playTune(std::string_view music, const std::vector<Note>& notes) override
+    {
+        host_.playTune(music, notes);
+    }
     double clockSeconds() override;
     void exitToSystem() override { host_.exitToSystem(); }
     void keyTaken(const KeyText& key) override;

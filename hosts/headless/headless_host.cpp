@@ -3,7 +3,7 @@
 #include <charconv>
 #include <utility>
 
-#include "illegal_function_call.h"
+#include "host.h"
 #include "music.h"
 
 namespace nalle {
@@ -34,21 +34,35 @@ void HeadlessHost::addSteps(const std::vector<ScriptStep>& steps)
     script_.insert(script_.end(), steps.begin(), steps.end());
 }
 
+void HeadlessHost::addSteps(std::vector<ScriptStep>&& steps)
+{
+    if (!scriptDone()) return addSteps(static_cast<const std::vector<ScriptStep>&>(steps));
+    script_ = std::move(steps);
+    nextStep_ = 0;
+}
+
+void HeadlessHost::stepTaken()
+{
+    if (++nextStep_ < script_.size()) return;
+    script_.clear();
+    nextStep_ = 0;
+}
+
 void HeadlessHost::waitForInput()
 {
     noteColours();
     // A clock reading the game did not ask for before this key is left unused.
-    while (!script_.empty() && script_.front().kind == ScriptStep::Kind::Clock) script_.pop_front();
-    if (script_.empty() && onScriptEnd_) onScriptEnd_();
-    if (!script_.empty()) {
+    while (!scriptDone() && nextStep().kind == ScriptStep::Kind::Clock) stepTaken();
+    if (scriptDone() && onScriptEnd_) onScriptEnd_();
+    if (!scriptDone()) {
         emptyGiven_ = false;
-        ScriptStep& step = script_.front();
+        ScriptStep& step = nextStep();
         if (step.atMilliseconds) {
             std::int64_t due = *step.atMilliseconds * 1'000'000;
             if (due > clock_.elapsedNanoseconds()) sound(0.0, due - clock_.elapsedNanoseconds());
         }
         keys_.push(std::move(step.key));
-        script_.pop_front();
+        stepTaken();
         return;
     }
     if (emptyGiven_) throw ProgramStop{0};
@@ -69,10 +83,9 @@ void HeadlessHost::tone(int frequency, double duration)
     sound(frequency, nanosecondsFromSeconds(toneSeconds(duration)));
 }
 
-void HeadlessHost::playTune(std::string_view music)
+void HeadlessHost::playTune(std::string_view music, const std::vector<Note>& notes)
 {
     noteColours();
-    std::vector<Note> notes = parseMusic(music);
     record("tune " + std::string(music));
     // Note edges come from the running total, so rounding never adds up.
     std::int64_t start = clock_.elapsedNanoseconds();
@@ -87,9 +100,9 @@ void HeadlessHost::playTune(std::string_view music)
 
 double HeadlessHost::clockSeconds()
 {
-    if (!script_.empty() && script_.front().kind == ScriptStep::Kind::Clock) {
-        int hundredths = script_.front().clockHundredths;
-        script_.pop_front();
+    if (!scriptDone() && nextStep().kind == ScriptStep::Kind::Clock) {
+        int hundredths = nextStep().clockHundredths;
+        stepTaken();
         return hundredths / 100.0;
     }
     return clock_.timeOfDay();

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +34,9 @@ public:
     // reading is what the game gets when it next reads the clock, if it does so before
     // the next key.
     void addSteps(const std::vector<ScriptStep>& steps);
+    // The same, taking over the list itself when nothing is waiting, so a long script's
+    // steps are not held twice.
+    void addSteps(std::vector<ScriptStep>&& steps);
     // Called by each wait that finds the script run out, before the runner decides to
     // end; keys added here go on with the run as if the script had been longer.
     void setOnScriptEnd(std::function<void()> hook) { onScriptEnd_ = std::move(hook); }
@@ -53,7 +55,7 @@ public:
     void waitForInput() override;
     void delay(int milliseconds) override;
     void tone(int frequency, double duration) override;
-    void playTune(std::string_view music) override;
+    void playTune(std::string_view music, const std::vector<Note>& notes) override;
     double clockSeconds() override;
     void exitToSystem() override;
 
@@ -65,8 +67,13 @@ private:
     void sound(double frequency, std::int64_t nanoseconds);
     std::size_t sampleIndex(std::int64_t nanoseconds) const;
 
+    bool scriptDone() const { return nextStep_ == script_.size(); }
+    ScriptStep& nextStep() { return script_[nextStep_]; }
+    void stepTaken();
+
     KeyQueue& keys_;
-    std::deque<ScriptStep> script_;
+    std::vector<ScriptStep> script_;  // taken from nextStep_ on; cleared once all are taken
+    std::size_t nextStep_ = 0;
     std::function<void()> onScriptEnd_;
     bool emptyGiven_ = false;  // the script ran out and one wait has had its empty text
     VirtualClock clock_;

@@ -1,19 +1,21 @@
 #include "headless_main.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game.h"
 #include "headless_host.h"
 #include "headless_options.h"
 #include "headless_outputs.h"
+#include "end_signals.h"
 #include "key_script.h"
+#include "keys_file.h"
 #include "platform.h"
 #include "play_outcome.h"
+#include "program_help.h"
 #include "screen.h"
 
 namespace nalle {
@@ -23,25 +25,7 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kGameError = 1;
 
-class KeysFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-std::string readKeysFile(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw KeysFileError("cannot read keys file " + path + ": " + std::strerror(errno));
-    std::string text;
-    char block[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
-    int error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (error != 0) throw KeysFileError("cannot read keys file " + path + ": " + std::strerror(error));
-    return text;
-}
-
+// The script's text lives only while it is read into steps.
 KeyScript readScript(const HeadlessOptions& options)
 {
     if (options.keysFile) return readKeyScript(readKeysFile(*options.keysFile));
@@ -63,6 +47,17 @@ int playGame(Screen& screen, KeyQueue& keys, HeadlessHost& host)
     return playOutcome([&] { game.run(); });
 }
 
+// --help (or -h) anywhere among the options, and not as the value of one.
+bool asksForHelp(std::span<const char* const> arguments)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (argument == "--help" || argument == "-h") return true;
+        if (argument.starts_with("--") && argument != "--headless") ++i;  // skip its value
+    }
+    return false;
+}
+
 void complain(const std::exception& error)
 {
     std::fprintf(stderr, "nalle: %s\n", error.what());
@@ -72,9 +67,15 @@ void complain(const std::exception& error)
 
 int runHeadless(int argc, char** argv)
 {
+    // A signal ends the run at once with 128 + its number, leaving no temporary file.
+    endAtOnceOnSignals();
     try {
         const char* const* first = argc > 0 ? argv + 1 : argv;
         std::span<const char* const> arguments(first, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+        if (asksForHelp(arguments)) {
+            std::fputs(headlessUsage().c_str(), stdout);
+            return 0;
+        }
         HeadlessOptions options = parseHeadlessOptions(arguments);
         KeyScript script = readScript(options);
         HeadlessOutputs outputs(options);
@@ -83,7 +84,7 @@ int runHeadless(int argc, char** argv)
         Screen screen;
         KeyQueue keys;
         HeadlessHost host(keys, startClock(options, script), options.soundPath.has_value());
-        host.addSteps(script.steps);
+        host.addSteps(std::move(script.steps));  // taken over, not copied
         host.watchColours(screen);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "shown_value.h"
+
 namespace nalle {
 
 namespace {
@@ -43,7 +45,7 @@ void checkDistinctOutputs(const HeadlessOptions& options)
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
             if (*outputs[i] && *outputs[j] && **outputs[i] == **outputs[j])
-                throw OptionError("two outputs name the same file " + **outputs[i]);
+                throw OptionError("two outputs name the same file " + shownValue(**outputs[i]));
 }
 
 }  // namespace
@@ -68,13 +70,13 @@ HeadlessOptions parseHeadlessOptions(std::span<const char* const> arguments)
         std::string_view name = arguments[i];
         if (name == "--headless") continue;
         const ValueOption* valueOption = findValueOption(name);
-        if (!valueOption && name != "--clock") throw OptionError("unknown option " + std::string(name));
+        if (!valueOption && name != "--clock") throw OptionError("unknown option " + shownValue(name));
         if (i + 1 >= arguments.size()) throw OptionError(std::string(name) + " needs a value");
         std::string value = arguments[++i];
         if (name == "--clock") {
             if (clockGiven) throw OptionError("--clock given twice");
             std::optional<int> clock = parseClock(value);
-            if (!clock) throw OptionError("--clock wants HH:MM:SS.hh, not " + value);
+            if (!clock) throw OptionError("--clock wants HH:MM:SS.hh, not " + shownValue(value));
             options.startHundredths = *clock;
             clockGiven = true;
             options.clockGiven = true;

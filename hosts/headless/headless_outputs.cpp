@@ -1,10 +1,14 @@
 #include "headless_outputs.h"
 
+#include <array>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "end_signals.h"
 #include "image_output.h"
 #include "screen_png.h"
+#include "shown_value.h"
 #include "text_readback.h"
 #include "wav_output.h"
 
@@ -24,32 +28,74 @@ std::string eventLines(const HeadlessHost& host)
     return text;
 }
 
+// One output and how to make its bytes; made only when written, one at a time.
+struct PendingOutput {
+    OutputFile* file;
+    std::function<std::string()> bytes;
+};
+
+std::string pngOf(const Screen& screen, const OutputFile& file)
+{
+    try {
+        return screenPng(screen);
+    } catch (const std::runtime_error& error) {
+        throw OutputError("cannot write " + shownValue(file.path()) + ": " + error.what());
+    }
+}
+
 }  // namespace
 
-HeadlessOutputs::HeadlessOutputs(const HeadlessOptions& options)
+HeadlessOutputs::HeadlessOutputs(const HeadlessOptions& options, std::uint64_t mostSoundBytes)
     : pixels_(openOutput(options.pixelsPath)),
       screen_(openOutput(options.screenPath)),
       text_(openOutput(options.textPath)),
       events_(openOutput(options.eventsPath)),
-      sound_(openOutput(options.soundPath))
+      sound_(openOutput(options.soundPath)),
+      mostSoundBytes_(mostSoundBytes)
 {
+    refuseSameFile();
+}
+
+void HeadlessOutputs::refuseSameFile() const
+{
+    const std::array outputs{pixels_.get(), screen_.get(), text_.get(), events_.get(), sound_.get()};
+    for (std::size_t i = 0; i < outputs.size(); ++i)
+        for (std::size_t j = i + 1; j < outputs.size(); ++j)
+            if (outputs[i] && outputs[j] && outputs[i]->sameFileAs(*outputs[j]))
+                throw OutputError("two outputs name the same file: " + shownValue(outputs[i]->path()) + " and " +
+                                  shownValue(outputs[j]->path()));
 }
 
 void HeadlessOutputs::write(const Screen& screen, const HeadlessHost& host)
 {
-    if (pixels_) pixels_->commit(pgmImage(screen));
-    if (screen_) {
-        std::string png;
-        try {
-            png = screenPng(screen);
-        } catch (const std::runtime_error& error) {
-            throw OutputError("cannot write " + screen_->path() + ": " + error.what());
-        }
-        screen_->commit(png);
+    try {
+        writeAll(screen, host);
+    } catch (...) {
+        // A failed run leaves no temporary file behind, even while this object lives on.
+        for (auto* output : {&pixels_, &screen_, &text_, &events_, &sound_}) output->reset();
+        throw;
     }
-    if (text_) text_->commit(screenText(screen));
-    if (events_) events_->commit(eventLines(host));
-    if (sound_) sound_->commit(wavFile(host.samples(), HeadlessHost::kSampleRate));
+}
+
+void HeadlessOutputs::writeAll(const Screen& screen, const HeadlessHost& host)
+{
+    const std::size_t samples = host.samples().size();
+    if (sound_ && !wavHolds(samples, mostSoundBytes_))
+        throw OutputError("cannot write " + shownValue(sound_->path()) + ": " +
+                          wavTooLongReason(samples, HeadlessHost::kSampleRate, mostSoundBytes_));
+    std::vector<PendingOutput> pending;
+    if (pixels_) pending.push_back({pixels_.get(), [&] { return pgmImage(screen); }});
+    if (screen_) pending.push_back({screen_.get(), [&] { return pngOf(screen, *screen_); }});
+    if (text_) pending.push_back({text_.get(), [&] { return screenText(screen); }});
+    if (events_) pending.push_back({events_.get(), [&] { return eventLines(host); }});
+    if (sound_) pending.push_back({sound_.get(), [&] { return wavFile(host.samples(), HeadlessHost::kSampleRate, mostSoundBytes_); }});
+
+    for (const PendingOutput& output : pending)
+        if (!output.file->direct()) output.file->write(output.bytes());
+    for (const PendingOutput& output : pending)
+        if (output.file->direct()) output.file->write(output.bytes());
+    EndSignalsHeld held;  // all of them in place, or a failure before any
+    for (const PendingOutput& output : pending) output.file->put();
 }
 
 }  // namespace nalle

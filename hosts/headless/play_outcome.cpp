@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host.h"
 #include "illegal_function_call.h"
 
 namespace nalle {

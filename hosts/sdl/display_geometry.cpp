@@ -21,6 +21,10 @@ PixelRect pictureArea(PixelSize output)
         area.width = roundedRatio(output.height, kAspectWidth, kAspectHeight);
     else
         area.height = roundedRatio(output.width, kAspectHeight, kAspectWidth);
+    if (area.width > kLargestPicture.width || area.height > kLargestPicture.height) {
+        area.width = kLargestPicture.width;
+        area.height = kLargestPicture.height;
+    }
     area.x = (output.width - area.width) / 2;
     area.y = (output.height - area.height) / 2;
     return area;

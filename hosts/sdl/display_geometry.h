@@ -17,8 +17,15 @@ struct PixelRect {
 inline constexpr int kAspectWidth = 4;
 inline constexpr int kAspectHeight = 3;
 
-// The 4:3 area the picture fills in an output of this size: as large as fits, centred,
-// black borders round it.
+// The largest picture drawn: the 4:3 area of an 8K display's full height. A larger output
+// shows it centred in black, so no window size makes the picture's buffers overflow.
+inline constexpr PixelSize kLargestPicture{5760, 4320};
+// The largest window SDL is let draw into: its own buffer of width x height x 4 bytes stays
+// within what an int counts.
+inline constexpr int kLargestWindowSide = 16384;
+
+// The 4:3 area the picture fills in an output of this size: as large as fits, at most
+// kLargestPicture, centred, black borders round it.
 PixelRect pictureArea(PixelSize output);
 
 // A window of 320n x 240n: the 4:3 picture with n output pixels for each screen pixel across.

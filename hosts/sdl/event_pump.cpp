@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "illegal_function_call.h"
+#include "end_signals.h"
+#include "host.h"
 #include "key_mapping.h"
 #include "screenshot.h"
 #include "window_commands.h"
@@ -14,6 +15,7 @@ void EventPump::pump()
 {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
+    if (int signal = endSignal()) throw ProgramStop{exitCodeForSignal(signal)};
 }
 
 void EventPump::handle(const SDL_Event& event)
@@ -72,8 +74,11 @@ void EventPump::saveShot()
     try {
         std::string name = saveScreenshot(screen_);
         std::fprintf(stderr, "nalle: saved %s\n", name.c_str());
+        display_.setTitleNote("");
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "nalle: %s\n", error.what());
+        // The player looks at the window, not at a terminal.
+        display_.setTitleNote(std::string("kuvaa ei tallennettu / screenshot not saved: ") + error.what());
     }
 }
 

@@ -9,8 +9,9 @@
 namespace nalle {
 
 // Takes the window's events as they come: typed keys into the game's keyboard queue,
-// the window's own keys (Alt+Enter, PrintScreen) and redraw requests to the window.
-// Closing the window throws ProgramStop{0}.
+// the window's own keys (Alt+Enter, PrintScreen, F12) and redraw requests to the window.
+// Closing the window throws ProgramStop{0}; SIGINT, SIGTERM or SIGHUP ProgramStop{128 + the
+// signal}.
 class EventPump {
 public:
     EventPump(KeyQueue& keys, WindowDisplay& display, const Screen& screen)

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "output_file.h"
+#include "screen_frame.h"
 #include "screen_png.h"
+#include "sharp_scaler.h"
 
 namespace nalle {
 
@@ -19,6 +21,21 @@ std::string screenshotFileName(const std::tm& local, const std::function<bool(co
     return name;
 }
 
+std::vector<std::uint8_t> shotPixels(const Screen& screen)
+{
+    std::vector<std::uint32_t> frame, scaled;
+    shownArgb(screen, frame);
+    SharpScaler scaler;
+    scaler.resize(kShotWidth, kShotHeight);
+    scaler.scale(frame, scaled);
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(scaled.size() * 3);
+    for (std::uint32_t argb : scaled)
+        rgb.insert(rgb.end(), {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
+                               static_cast<std::uint8_t>(argb)});
+    return rgb;
+}
+
 std::string saveScreenshot(const Screen& screen)
 {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -28,7 +45,8 @@ std::string saveScreenshot(const Screen& screen)
         std::error_code ignored;
         return std::filesystem::exists(path, ignored);
     });
-    OutputFile(name).commit(screenPng(screen));  // appears whole, never half-written
+    OutputFile file(name);
+    file.commit(picturePng(kShotWidth, kShotHeight, PngChannels::Rgb, shotPixels(screen)));  // appears whole
     return name;
 }
 

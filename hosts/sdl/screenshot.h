@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "screen.h"
 
@@ -12,8 +14,16 @@ namespace nalle {
 // a shot of the same second already exists.
 std::string screenshotFileName(const std::tm& local, const std::function<bool(const std::string&)>& exists);
 
-// Saves the 320x200 screen in the colours it shows now into the current folder.
-// Returns the file's name, or throws std::runtime_error saying what went wrong.
+// A shot is the picture as the player saw it: 4:3, the screen's pixels taller than wide,
+// scaled sharp (SharpScaler) to twice its width and 2.4 times its height.
+inline constexpr int kShotWidth = 640;
+inline constexpr int kShotHeight = 480;
+
+// The screen in the colours it shows now as a shot: kShotWidth x kShotHeight RGB bytes.
+std::vector<std::uint8_t> shotPixels(const Screen& screen);
+
+// Saves the shot into the current folder. Returns the file's name, or throws
+// std::runtime_error saying what went wrong.
 std::string saveScreenshot(const Screen& screen);
 
 }  // namespace nalle

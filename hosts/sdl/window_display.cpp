@@ -1,9 +1,13 @@
 #include "window_display.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "screen_frame.h"
+#include "window_identity.h"
+#include "window_manager_check.h"
 
 namespace nalle {
 namespace {
@@ -29,21 +33,48 @@ std::chrono::nanoseconds refreshPeriod(SDL_Window* window)
 
 SDL_Rect toSdl(PixelRect area) { return {area.x, area.y, area.width, area.height}; }
 
+// Without a window manager nothing holds a window to its maximum size: one resized past it
+// from outside is put back before SDL makes its drawing buffer for that size. Runs as an
+// event watch added before the renderer's own, so it comes first.
+int keepWindowDrawable(void* userdata, SDL_Event* event)
+{
+    auto* window = static_cast<SDL_Window*>(userdata);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(window)) return 0;
+    if (event->window.event != SDL_WINDOWEVENT_SIZE_CHANGED && event->window.event != SDL_WINDOWEVENT_RESIZED)
+        return 0;
+    int width = event->window.data1;
+    int height = event->window.data2;
+    if (width > kLargestWindowSide || height > kLargestWindowSide)
+        SDL_SetWindowSize(window, std::min(width, kLargestWindowSide), std::min(height, kLargestWindowSide));
+    return 0;
+}
+
 }  // namespace
 
 WindowDisplay::WindowDisplay(const WindowOptions& options)
 {
-    int scale = options.scaleGiven ? options.scale : fittingScale(options.scale, desktopUsableSize());
+    PixelSize desktop = desktopUsableSize();
+    int scale = fittingScale(options.scale, desktop);
+    if (options.scaleGiven && scale < options.scale) {
+        // A window larger than the desktop would stand with its title bar off the screen.
+        PixelSize wanted = windowSizeForScale(options.scale);
+        std::fprintf(stderr,
+                     "nalle: --scale %d (%dx%d) ei mahdu työpöydälle (%dx%d), käytetään --scale %d"
+                     " / does not fit the desktop, using --scale %d\n",
+                     options.scale, wanted.width, wanted.height, desktop.width, desktop.height, scale, scale);
+    }
     PixelSize size = windowSizeForScale(scale);
     // Hidden until the renderer is made: making it may replace the window with one that
     // suits the renderer, which would show as a flash.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow("nalle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    setWindowIcon(window_);
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight * 3 / 5);
-    if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+    SDL_SetWindowMaximumSize(window_, kLargestWindowSide, kLargestWindowSide);
+    SDL_AddEventWatch(keepWindowDrawable, window_);
+    if (options.fullscreen) setFullscreen(true);
     createRenderer();
     framePeriod_ = refreshPeriod(window_);
     SDL_ShowWindow(window_);
@@ -54,7 +85,10 @@ WindowDisplay::~WindowDisplay()
 {
     if (picture_) SDL_DestroyTexture(picture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) {
+        SDL_DelEventWatch(keepWindowDrawable, window_);
+        SDL_DestroyWindow(window_);
+    }
 }
 
 void WindowDisplay::createRenderer()
@@ -117,13 +151,46 @@ void WindowDisplay::present(const Screen& screen)
     SDL_RenderPresent(renderer_);
 }
 
-void WindowDisplay::toggleFullscreen()
+void WindowDisplay::setTitleNote(const std::string& note)
 {
-    bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
+    SDL_SetWindowTitle(window_, note.empty() ? "nalle" : ("nalle - " + note).c_str());
+}
+
+bool WindowDisplay::fullscreen() const
+{
+    return coversDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void WindowDisplay::toggleFullscreen() { setFullscreen(!fullscreen()); }
+
+void WindowDisplay::setFullscreen(bool on)
+{
+    if (coversDisplay_ || !hasWindowManager(window_))
+        coverDisplay(on);
+    else
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_ShowCursor(fullscreen() ? SDL_DISABLE : SDL_ENABLE);
     framePeriod_ = refreshPeriod(window_);
     exposed_ = true;
+}
+
+// With no window manager to ask, the window takes the whole display itself; the X server
+// does as told, and SDL hears of the new size as of any other.
+void WindowDisplay::coverDisplay(bool on)
+{
+    if (on == coversDisplay_) return;
+    if (on) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) != 0) return;
+        SDL_GetWindowPosition(window_, &windowedPlace_.x, &windowedPlace_.y);
+        SDL_GetWindowSize(window_, &windowedPlace_.w, &windowedPlace_.h);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowSize(window_, windowedPlace_.w, windowedPlace_.h);
+        SDL_SetWindowPosition(window_, windowedPlace_.x, windowedPlace_.y);
+    }
+    coversDisplay_ = on;
 }
 
 }  // namespace nalle

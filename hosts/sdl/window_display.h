@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "display_geometry.h"
@@ -29,12 +30,17 @@ public:
     // The window was uncovered, resized or lost its picture: draw it again.
     void markExposed() { exposed_ = true; }
 
+    // The title is "nalle", or "nalle - NOTE" while something went wrong; "" clears it.
+    void setTitleNote(const std::string& note);
     void toggleFullscreen();
+    bool fullscreen() const;
     void hide() { SDL_HideWindow(window_); }
     std::chrono::nanoseconds framePeriod() const { return framePeriod_; }
     SDL_Window* window() const { return window_; }
 
 private:
+    void setFullscreen(bool on);
+    void coverDisplay(bool on);
     void createRenderer();
     void clearToBlack();
     bool preparePicture(PixelSize size);
@@ -51,6 +57,9 @@ private:
     std::uint64_t shownVersion_ = ~std::uint64_t{0};
     bool exposed_ = true;
     std::chrono::nanoseconds framePeriod_;
+    // Without a window manager the window makes itself as large as the display, and back.
+    bool coversDisplay_ = false;
+    SDL_Rect windowedPlace_{};
 };
 
 }  // namespace nalle

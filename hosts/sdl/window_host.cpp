@@ -61,10 +61,9 @@ void WindowHost::tone(int frequency, double duration)
     runUntil(start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)), false);
 }
 
-void WindowHost::playTune(std::string_view music)
+void WindowHost::playTune(std::string_view, const std::vector<Note>& notes)
 {
     auto start = Clock::now();
-    std::vector<Note> notes = parseMusic(music);
     speaker_.tune(notes);
     auto length = std::chrono::duration<double>(tuneSeconds(notes));
     runUntil(start + std::chrono::duration_cast<Clock::duration>(length), false);

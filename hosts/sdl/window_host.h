@@ -26,7 +26,7 @@ public:
     void waitForInput() override;
     void delay(int milliseconds) override;
     void tone(int frequency, double duration) override;
-    void playTune(std::string_view music) override;
+    void playTune(std::string_view music, const std::vector<Note>& notes) override;
     double clockSeconds() override;
     // The game returns from its run at once; the window goes now, not after the clean-up.
     void exitToSystem() override { display_.hide(); }

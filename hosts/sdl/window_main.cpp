@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "display_check.h"
+#include "display_loss.h"
+#include "end_signals.h"
 #include "game.h"
+#include "host.h"
 #include "illegal_function_call.h"
 #include "key_queue.h"
 #include "platform.h"
@@ -21,6 +24,7 @@
 #include "time_of_day.h"
 #include "window_display.h"
 #include "window_host.h"
+#include "window_identity.h"
 #include "window_options.h"
 #include "window_recording.h"
 
@@ -44,7 +48,11 @@ class SdlVideo {
 public:
     SdlVideo()
     {
+        nameTheWindow();
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // SDL would turn SIGINT and SIGTERM into a closed window, exit code 0; the game
+        // notes them itself and ends with 128 + the signal (end_signals.h).
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // A 320x200 picture needs no graphics card: SDL's own renderer draws it in a few
         // milliseconds and opens the window far sooner than loading an OpenGL driver
         // does. SDL_RENDER_DRIVER in the environment still picks another one.
@@ -82,6 +90,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
 {
     SdlVideo video;
     const char* driver = SDL_GetCurrentVideoDriver();
+    endOnLostDisplay(driver);
     if (auto problem = displayProblem(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"), SDL_getenv("DISPLAY"))) {
         sayProblem(*problem);
         return kExitFailure;
@@ -132,6 +141,7 @@ int runWindow(int argc, char** argv)
         std::printf("nalle %s\n", NALLE_VERSION);
         return 0;
     }
+    noteEndSignals();
     WindowRecording recording;
     try {
         recording = prepareRecording(options);

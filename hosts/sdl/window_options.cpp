@@ -3,6 +3,9 @@
 #include <charconv>
 #include <utility>
 
+#include "program_help.h"
+#include "shown_value.h"
+
 namespace nalle {
 namespace {
 
@@ -13,7 +16,7 @@ std::variant<int, WindowOptionError> parseScale(const std::string& text)
     auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc{} || stop != end || value < 1 || value > kMaxScale)
         return WindowOptionError{"--scale wants a whole number from 1 to " + std::to_string(kMaxScale) +
-                           ", not '" + text + "'"};
+                           ", not '" + shownValue(text) + "'"};
     return value;
 }
 
@@ -75,9 +78,9 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
         } else if (arg.starts_with("--scale=")) {
             scaleText = arg.substr(8);
         } else if (arg.starts_with("-")) {
-            return WindowOptionError{"unknown option '" + arg + "' (try --help)"};
+            return WindowOptionError{"unknown option '" + shownValue(arg) + "' (try --help)"};
         } else {
-            return WindowOptionError{"unexpected argument '" + arg + "' (try --help)"};
+            return WindowOptionError{"unexpected argument '" + shownValue(arg) + "' (try --help)"};
         }
         auto scale = parseScale(scaleText);
         if (auto* error = std::get_if<WindowOptionError>(&scale)) return *error;
@@ -91,20 +94,29 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
 
 std::string windowUsage()
 {
-    return "usage: nalle [--fullscreen] [--scale N] [--mute] [--record FILE | --replay FILE]\n"
-           "             [--help] [--version]\n"
-           "       nalle --headless ...   (the game without a window, for scripts and tests)\n"
+    return gameDescription() +
            "\n"
-           "  --fullscreen  start in fullscreen (Alt+Enter switches at any time)\n"
-           "  --scale N     window of N times 320x240 (default 3, 960x720)\n"
-           "  --mute        no sound; the game keeps its timing\n"
-           "  --record FILE record the game into FILE as it is played\n"
-           "  --replay FILE play a recording back at its own pace (Esc stops)\n"
-           "  --help        this text\n"
-           "  --version     the program's version\n"
+           "Käyttö / usage:\n"
+           "  nalle [--fullscreen] [--scale N] [--mute] [--record FILE | --replay FILE]\n"
+           "        [--help] [--version]\n"
+           "  nalle --headless ...   ilman ikkunaa / without a window (nalle --headless --help)\n"
            "\n"
-           "Keys: Alt+Enter fullscreen, PrintScreen saves nalle-YYYYMMDD-HHMMSS.png here.\n"
-           "Closing the window ends the game.\n";
+           "  --fullscreen  koko näyttö / start in fullscreen (Alt+Enter switches)\n"
+           "  --scale N     ikkuna N kertaa 320x240, 1-12 / a window of N times 320x240, 1 to 12\n"
+           "                (oletus 3 tai mikä mahtuu / default 3, or what fits the desktop)\n"
+           "  --mute        ei ääntä, ajoitus sama / no sound, the same timing\n"
+           "  --record FILE tallenna peli tiedostoon / record the game into FILE as it is played\n"
+           "  --replay FILE toista tallenne omaan tahtiinsa (Esc lopettaa)\n"
+           "                / play a recording back at its own pace (Esc stops)\n"
+           "  --help        tämä ohje / this text\n"
+           "  --version     ohjelman versio / the program's version\n"
+           "\n" +
+           gameKeys() +
+           "  Alt+Enter      koko näyttö päälle ja pois / fullscreen on and off\n"
+           "  PrintScreen, F12\n"
+           "                 tallenna kuva / save the picture as nalle-YYYYMMDD-HHMMSS.png\n"
+           "\n"
+           "Ikkunan sulkeminen lopettaa pelin. / Closing the window ends the game.\n";
 }
 
 }  // namespace nalle

@@ -10,7 +10,7 @@ namespace nalle {
 struct WindowOptions {
     bool fullscreen = false;
     int scale = 3;              // window size in multiples of 320x240
-    bool scaleGiven = false;    // --scale was given: keep it even if the desktop is smaller
+    bool scaleGiven = false;    // --scale was given: say so if the desktop is too small for it
     bool mute = false;
     std::string recordPath;     // --record FILE: the play is recorded there
     std::string replayPath;     // --replay FILE: a recording is played back

@@ -4,7 +4,7 @@
 // Module.
 'use strict';
 (function () {
-  const kVolume = 0.1;
+  const kVolume = 1 / 8;  // an eighth of full scale, as the native hosts' square wave
   const kSoundsKept = 1000;
   const kAnnouncementsKept = 100;
   const kModifierCtrl = 1;

@@ -1,6 +1,7 @@
 # The browser host's parts that are plain C++ (key mapping, frame image, screen phrases,
 # settings): built into the page and, natively, into their tests.
 set(NALLE_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+include(${NALLE_WEB_DIR}/../common/portable.cmake)
 add_library(nalle_web_parts STATIC
     ${NALLE_WEB_DIR}/browser_keys.cpp
     ${NALLE_WEB_DIR}/browser_shortcuts.cpp

@@ -62,9 +62,8 @@ void WebHost::tone(int frequency, double duration)
     pause(nanosecondsFromSeconds(seconds));
 }
 
-void WebHost::playTune(std::string_view music)
+void WebHost::playTune(std::string_view, const std::vector<Note>& notes)
 {
-    std::vector<Note> notes = parseMusic(music);
     present();
     // The whole tune goes to the page at once so its notes follow each other exactly.
     double seconds = 0.0;

@@ -9,6 +9,7 @@
 
 #include "browser_keys.h"
 #include "game.h"
+#include "host.h"
 #include "illegal_function_call.h"
 #include "key_queue.h"
 #include "page_bridge.h"

@@ -51,7 +51,6 @@ Game::Step Game::startGame()
     screen().setColors(1, 0);
     screen().box(1, 1, 319, 199, 5);
     state_.roundNo = 1;
-    state_.arraysSized = true;
     screen().plot(210, 60);
     drawCommands(screen(), "R110");
     screen().plot(210, 124);

@@ -27,7 +27,6 @@ struct GameState {
     float bearX = 0;
     float bearY = 0;
 
-    bool arraysSized = false;
     std::array<std::string, kPlaceSlots> answers;
     std::array<std::string, kPlaceSlots> questions;
     std::array<float, kPlaceSlots> mapX{};

@@ -10,10 +10,4 @@ public:
     IllegalFunctionCall() : std::runtime_error("Illegal function call") {}
 };
 
-// Thrown by a host to end the program from wherever the game is (a closed window,
-// the end of a key script). The host's main catches it and exits with the code.
-struct ProgramStop {
-    int exitCode = 0;
-};
-
 }  // namespace nalle

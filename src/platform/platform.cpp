@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "illegal_function_call.h"
+#include "music.h"
 
 namespace nalle {
 
@@ -29,7 +30,8 @@ void Platform::tone(int frequency, double duration)
 
 void Platform::playTune(std::string_view music)
 {
-    host_.playTune(music);
+    // Read here, so a tune the speaker cannot play fails the same way in every host.
+    host_.playTune(music, parseMusic(music));
 }
 
 float Platform::clockSeconds()

@@ -21,6 +21,12 @@ struct Point {
     friend bool operator==(Point, Point) = default;
 };
 
+// A point as the screen keeps it: two 16-bit signed coordinates, wrapped like the type.
+inline Point screenPoint(int x, int y)
+{
+    return Point{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+}
+
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(Rgb, Rgb) = default;

@@ -3,7 +3,6 @@
 
 #include "illegal_function_call.h"
 #include "screen.h"
-#include "screen_point.h"
 
 namespace nalle {
 

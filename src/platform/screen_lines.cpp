@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "screen.h"
-#include "screen_point.h"
 
 namespace nalle {
 

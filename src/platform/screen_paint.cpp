@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "screen.h"
-#include "screen_point.h"
 
 namespace nalle {
 

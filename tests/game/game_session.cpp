@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "illegal_function_call.h"
+#include "host.h"
 #include "place_table.h"
 #include "text.h"
 #include "text_readback.h"

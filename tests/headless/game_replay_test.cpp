@@ -8,7 +8,7 @@
 
 #include "game.h"
 #include "headless_host.h"
-#include "illegal_function_call.h"
+#include "host.h"
 #include "key_script.h"
 #include "platform.h"
 #include "screen.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host.h"
 #include "illegal_function_call.h"
 #include "platform.h"
 #include "screen.h"

@@ -67,9 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRun{"InvalidUtf8", {"--keys", "\xFF"}, "invalid UTF-8"},
         RefusedRun{"MissingKeysFile", {"--keys-file", "@/none.txt"}, "cannot read keys file"},
         RefusedRun{"KeysFileIsAFolder", {"--keys-file", "@"}, "cannot read keys file"},
+        RefusedRun{"KeysFileEndlessZeros", {"--keys-file", "/dev/zero"}, "larger than 64 MiB"},
+        RefusedRun{"KeysFileEndlessNoise", {"--keys-file", "/dev/urandom"}, "larger than 64 MiB"},
         RefusedRun{"OutputInMissingFolder", {"--screen", "@/no/such/out.png"}, "cannot write"},
         RefusedRun{"OutputIsAFolder", {"--text", "@"}, "is a folder"},
-        RefusedRun{"SameOutputTwice", {"--text", "@/same", "--sound", "@/same"}, "same file"}),
+        RefusedRun{"SameOutputTwice", {"--text", "@/same", "--sound", "@/same"}, "same file"},
+        RefusedRun{"SameOutputByAnotherName", {"--text", "@/same", "--sound", "@/./same"}, "same file"}),
     [](const ::testing::TestParamInfo<RefusedRun>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -52,3 +52,46 @@ TEST(WavFile, EmptySoundIsAValidEmptyFile)
 
 }  // namespace
 }  // namespace nalle
+
+namespace nalle {
+namespace {
+
+// The limit is the format's (4 GiB less the header); a small one stands in for it here so
+// that nothing near 4 GiB is written.
+struct WavLimit {
+    std::size_t samples;
+    std::uint64_t mostDataBytes;
+    bool holds;
+};
+
+class WavLimitTest : public ::testing::TestWithParam<WavLimit> {};
+
+TEST_P(WavLimitTest, HoldsUpToTheLimitAndRefusesPastIt)
+{
+    const WavLimit& c = GetParam();
+    std::vector<std::int16_t> samples(c.samples, 7);
+    EXPECT_EQ(wavHolds(c.samples, c.mostDataBytes), c.holds);
+    if (c.holds)
+        EXPECT_EQ(wavFile(samples, 22050, c.mostDataBytes).size(), 44 + 2 * c.samples);
+    else
+        EXPECT_THROW(wavFile(samples, 22050, c.mostDataBytes), std::length_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, WavLimitTest,
+                         ::testing::Values(WavLimit{0, 0, true}, WavLimit{1, 0, false}, WavLimit{50, 100, true},
+                                           WavLimit{50, 101, true}, WavLimit{51, 101, false},
+                                           WavLimit{1000, 1999, false}));
+
+TEST(WavFile, TheFormatsLimitIsWhatIts32BitSizesCount)
+{
+    // The RIFF size (36 + data bytes) must fit in 32 bits.
+    EXPECT_TRUE(wavHolds((0xFFFFFFFFull - 36) / 2));
+    EXPECT_FALSE(wavHolds((0xFFFFFFFFull - 36) / 2 + 1));
+    // A run of 20,000 lost games: 34.3 hours of sound at 22050 samples a second.
+    const auto samples = static_cast<std::size_t>(34.3 * 3600 * 22050);
+    EXPECT_FALSE(wavHolds(samples));
+    EXPECT_EQ(wavTooLongReason(samples, 22050), "the sound lasts 34.3 hours, more than a WAV file holds (27.1 hours)");
+}
+
+}  // namespace
+}  // namespace nalle

@@ -27,7 +27,7 @@ public:
         if (onTone) onTone();
         tones.push_back({frequency, duration});
     }
-    void playTune(std::string_view) override {}
+    void playTune(std::string_view, const std::vector<Note>&) override {}
     double clockSeconds() override { return 0.0; }
     void exitToSystem() override {}
 };

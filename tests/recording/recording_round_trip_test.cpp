@@ -7,7 +7,7 @@
 
 #include "game.h"
 #include "headless_host.h"
-#include "illegal_function_call.h"
+#include "host.h"
 #include "key_script.h"
 #include "platform.h"
 #include "recording_host.h"

@@ -38,13 +38,14 @@ public:
         inner_.tone(frequency, duration);
         nameByEvent(taken);
     }
-    void playTune(std::string_view music) override
+    void playTune(std::string_view music, const std::vector<Note>& notes) override
     {
         bool taken = step("");
-        inner_.playTune(music);
+        inner_.playTune(music, notes);
         nameByEvent(taken);
     }
     double clockSeconds() override { return inner_.clockSeconds(); }
+    void keyTaken(const KeyText& key) override { inner_.keyTaken(key); }
     void exitToSystem() override
     {
         bool taken = step("");

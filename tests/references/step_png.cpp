@@ -66,7 +66,7 @@ StepPicture readStepPng(const std::string& path)
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) throw std::runtime_error("cannot read " + path);
     StepPicture picture;
-    bool shaped = false;
+    volatile bool shaped = false;  // set between setjmp and a possible longjmp
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         throw std::runtime_error("cannot read " + path + ": " + error);

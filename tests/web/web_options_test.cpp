@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace nalle {
 namespace {
@@ -21,6 +24,12 @@ struct BadCase {
     std::vector<std::string_view> arguments;
     std::string message;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    for (std::string_view argument : c.arguments) *os << "'" << argument << "' ";
+    *os << "-> " << c.message;
+}
 
 class BadWebOptionsTest : public testing::TestWithParam<BadCase> {};
 

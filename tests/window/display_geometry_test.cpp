@@ -32,7 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
                     AreaCase{{1000, 600}, {100, 0, 800, 600}},     // wider: bars left and right
                     AreaCase{{1920, 1080}, {240, 0, 1440, 1080}},
                     AreaCase{{1001, 600}, {100, 0, 800, 600}},
-                    AreaCase{{641, 480}, {0, 0, 640, 480}}));
+                    AreaCase{{641, 480}, {0, 0, 640, 480}},
+                    // The picture stops at 5760x4320, centred in black beyond it.
+                    AreaCase{{7680, 4320}, {960, 0, 5760, 4320}},      // an 8K display: fits exactly
+                    AreaCase{{5761, 4321}, {0, 0, 5760, 4320}},
+                    AreaCase{{16384, 16384}, {5312, 6032, 5760, 4320}},
+                    AreaCase{{32767, 32767}, {13503, 14223, 5760, 4320}}));
 
 TEST(PictureArea, ShowsScreenPixelsSixHighToFiveWide)
 {

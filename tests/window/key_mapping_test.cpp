@@ -130,6 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"AltGr+Enter", SDLK_RETURN, KMOD_RALT, WindowCommand::ToggleFullscreen},
                     CommandCase{"Alt+keypad Enter", SDLK_KP_ENTER, KMOD_LALT, WindowCommand::ToggleFullscreen},
                     CommandCase{"PrintScreen", SDLK_PRINTSCREEN, KMOD_NONE, WindowCommand::SaveScreenshot},
+                    CommandCase{"F12", SDLK_F12, KMOD_NONE, WindowCommand::SaveScreenshot},
+                    CommandCase{"F12 with NumLock and CapsLock on", SDLK_F12, KMOD_NUM | KMOD_CAPS,
+                                WindowCommand::SaveScreenshot},
+                    CommandCase{"Shift+F12 is the game's", SDLK_F12, KMOD_LSHIFT, WindowCommand::None},
+                    CommandCase{"Ctrl+F12 is the game's", SDLK_F12, KMOD_RCTRL, WindowCommand::None},
+                    CommandCase{"Alt+F12 is the game's", SDLK_F12, KMOD_LALT, WindowCommand::None},
+                    CommandCase{"F11 is the game's", SDLK_F11, KMOD_NONE, WindowCommand::None},
                     CommandCase{"Enter is the game's", SDLK_RETURN, KMOD_NONE, WindowCommand::None},
                     CommandCase{"Alt+A is the game's", SDLK_a, KMOD_LALT, WindowCommand::None}));
 

@@ -89,9 +89,16 @@ TEST_F(Screenshot, HoldsTheScreenAsItShows)
     EXPECT_TRUE(name.starts_with("nalle-") && name.ends_with(".png")) << name;
     int width = 0, height = 0;
     std::vector<Rgb> pixels = readPng(name, width, height);
-    EXPECT_EQ(width, 320);
-    EXPECT_EQ(height, 200);
-    EXPECT_TRUE(pixels == shownColours(screen));
+    ASSERT_EQ(width, 640);  // 4:3, as the player saw it
+    ASSERT_EQ(height, 480);
+    // Every screen pixel is a block two shot pixels wide and 2.4 high; its middle holds
+    // the pixel's colour unmixed.
+    const std::vector<Rgb> shown = shownColours(screen);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const Rgb& middle = pixels[static_cast<std::size_t>((y * 12 + 6) / 5 * 640 + x * 2 + 1)];
+            ASSERT_EQ(middle, shown[static_cast<std::size_t>(y * 320 + x)]) << x << "," << y;
+        }
 }
 
 TEST_F(Screenshot, SecondShotOfTheSameSecondGetsItsOwnFile)

@@ -62,7 +62,8 @@ for _ in $(seq 100); do
 done
 [ -n "$shot" ] || fail "PrintScreen saved no nalle-*.png"
 [ "$shot" = nalle-20240101-120000.png ] || fail "the screenshot of 2024-01-01 12:00:00 is named $shot"
-"$compare_tool" --whole "$shot" title.png || fail "the PrintScreen shot is not the title screen"
+# The shot is the 4:3 picture the player saw, 640x480, read back like a window capture.
+"$compare_tool" "$shot" title.png || fail "the PrintScreen shot is not the title screen"
 echo "ok: PrintScreen saved $shot"
 
 # The second ENTER comes while the bear still climbs: it waits in the keyboard queue and

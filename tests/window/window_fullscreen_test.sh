@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Fullscreen under a window manager: --fullscreen fills the 1280x1024 screen with the
 # 4:3 picture between black bars; Alt+Enter goes back to the --scale window and into
-# fullscreen again, and never reaches the game as an ENTER (the title stays).
+# fullscreen again, and never reaches the game as an ENTER (the title stays). With
+# --no-window-manager the same on a bare X server, where the window sizes itself.
 #
-# window_fullscreen_test.sh NALLE COMPARE_TOOL
+# window_fullscreen_test.sh NALLE COMPARE_TOOL [--no-window-manager]
 set -u
 nalle=$1 compare_tool=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
 need_tools xprop xwininfo
 start_xvfb
-start_window_manager
+[ "${3:-}" = --no-window-manager ] || start_window_manager
 cd "$work_dir"
 
 "$nalle" --headless --keys '' --screen title.png || fail "headless run failed"
