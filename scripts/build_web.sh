@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game's web page into OUTDIR (index.html, page.js, nalle.js, nalle.wasm), ready
-# for any static file server. The emscripten build itself goes to $NALLE_WEB_BUILD_DIR
+# Builds the game's web page into OUTDIR (index.html, page.js, recording.js, nalle.js,
+# nalle.wasm, the service worker sw.js, the web app manifest and the bear's icons), ready for
+# any static file server. The emscripten build itself goes to $NALLE_WEB_BUILD_DIR
 # (default: build-web in the repository).
 set -euo pipefail
 
@@ -20,10 +21,18 @@ fi
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
 emcmake cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DNALLE_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target nalle_web -j "$(nproc)"
+cmake --build "$build" --target nalle_web -j "${NALLE_JOBS:-6}"
 
 mkdir -p "$out"
-for file in index.html page.js recording.js nalle.js nalle.wasm; do
+for file in index.html page.js recording.js nalle.js nalle.wasm manifest.webmanifest; do
     cp "$build/hosts/web/page/$file" "$out/"
 done
+# The favicon and the sizes the manifest names (installing asks for 192 and 512).
+for size in 32 192 512; do
+    cp "$repo/data/icons/nalle-$size.png" "$out/"
+done
+# The service worker's cache is named by the build, so a new build replaces the old files.
+build_id=$(cd "$out" && cat index.html page.js recording.js nalle.js nalle.wasm manifest.webmanifest nalle-*.png \
+    "$build/hosts/web/page/sw.js" | sha256sum | cut -c1-16)
+sed "s/@BUILD@/$build_id/" "$build/hosts/web/page/sw.js" > "$out/sw.js"
 echo "build_web: page in $out"

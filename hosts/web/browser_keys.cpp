@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "browser_shortcuts.h"
 #include "cp437.h"
 #include "utf8.h"
 
@@ -23,9 +24,9 @@ constexpr std::array kNamedKeys{
     NamedKey{"End", 79, true},        NamedKey{"PageUp", 73, true},    NamedKey{"PageDown", 81, true},
     NamedKey{"Insert", 82, true},     NamedKey{"Delete", 83, true},    NamedKey{"F1", 59, true},
     NamedKey{"F2", 60, true},         NamedKey{"F3", 61, true},        NamedKey{"F4", 62, true},
-    NamedKey{"F5", 63, true},         NamedKey{"F6", 64, true},        NamedKey{"F7", 65, true},
-    NamedKey{"F8", 66, true},         NamedKey{"F9", 67, true},        NamedKey{"F10", 68, true},
-    NamedKey{"F11", 133, true},       NamedKey{"F12", 134, true},
+    NamedKey{"F7", 65, true},         NamedKey{"F8", 66, true},        NamedKey{"F9", 67, true},
+    NamedKey{"F10", 68, true},
+    // F5, F6, F11 and F12 are the browser's (browser_shortcuts.h).
 };
 
 // The one Unicode character a UTF-8 text holds, or nothing when it holds more or less.
@@ -45,7 +46,7 @@ bool isLatinLetter(char32_t c)
 
 std::optional<KeyText> keyTextFromBrowser(std::string_view key, KeyModifiers modifiers)
 {
-    if (modifiers.meta) return std::nullopt;
+    if (modifiers.meta || isBrowserShortcut(key, modifiers)) return std::nullopt;
     for (const NamedKey& named : kNamedKeys) {
         if (named.name != key) continue;
         if (named.extended) return extendedKey(named.code);

@@ -1,20 +1,39 @@
 #include "frame_image.h"
 
+#include <array>
+
 namespace nalle {
+
+namespace {
+
+std::uint32_t canvasWord(const Rgb& colour)
+{
+    return 0xFF000000u | std::uint32_t{colour.b} << 16 | std::uint32_t{colour.g} << 8 | colour.r;
+}
+
+}  // namespace
+
+FrameImage::FrameImage() : screenWords_(std::size_t{kScreenWidth} * kScreenHeight)
+{
+    scaler_.resize(kScreenWidth, kScreenHeight);
+}
+
+void FrameImage::resize(int width, int height)
+{
+    if (width == this->width() && height == this->height()) return;
+    scaler_.resize(width, height);
+    painted_ = false;
+}
 
 bool FrameImage::update(const Screen& screen)
 {
     if (painted_ && screen.version() == shownVersion_) return false;
-    std::array<Rgb, 4> colours{};
-    for (int n = 0; n < 4; ++n) colours[static_cast<std::size_t>(n)] = screen.displayColour(n);
-    std::uint8_t* out = rgba_.data();
-    for (std::uint8_t number : screen.pixels()) {
-        const Rgb& colour = colours[number & 3];
-        *out++ = colour.r;
-        *out++ = colour.g;
-        *out++ = colour.b;
-        *out++ = 255;
-    }
+    std::array<std::uint32_t, 4> colours{};
+    for (int n = 0; n < 4; ++n) colours[static_cast<std::size_t>(n)] = canvasWord(screen.displayColour(n));
+    std::uint32_t* out = screenWords_.data();
+    for (std::uint8_t number : screen.pixels()) *out++ = colours[number & 3];
+    // The scaler mixes each byte apart, so the byte order of the words is its own business.
+    scaler_.scale(screenWords_, scaled_);
     shownVersion_ = screen.version();
     painted_ = true;
     return true;

@@ -5,8 +5,11 @@
 // The page's side of the browser host, written in JavaScript (page_library.js, page.js).
 extern "C" {
 
-// Copies 320x200 RGBA pixels to the canvas.
-void nalle_page_present(const std::uint8_t* rgba);
+// Copies width x height RGBA pixels (the screen scaled to the canvas's size) to the canvas.
+void nalle_page_present(const std::uint8_t* rgba, int width, int height);
+// The readable text on the screen as it waits for a key, one phrase a line:
+// "ROW COLUMN TEXT" (text row and column where the phrase starts), UTF-8.
+void nalle_page_screen_text(const char* phrases);
 // Gives the browser control for this long, or with wakeOnKey until the next display
 // frame or a key press, whichever comes first. The game's stack sleeps meanwhile.
 void nalle_page_sleep(double milliseconds, int wakeOnKey);

@@ -1,8 +1,11 @@
 // The calls the game's host makes into the page (declared in page_bridge.h). They hand
 // over to the page object that page.js puts on Module.
 mergeInto(LibraryManager.library, {
-  nalle_page_present: function (rgba) {
-    Module.nallePage.present(HEAPU8.subarray(rgba, rgba + 320 * 200 * 4));
+  nalle_page_present: function (rgba, width, height) {
+    Module.nallePage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+  },
+  nalle_page_screen_text: function (phrases) {
+    Module.nallePage.screenText(UTF8ToString(phrases));
   },
   nalle_page_sleep: function (milliseconds, wakeOnKey) {
     return Asyncify.handleSleep(function (wakeUp) {

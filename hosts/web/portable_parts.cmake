@@ -1,11 +1,13 @@
-# The browser host's parts that are plain C++ (key mapping, frame image, settings): built
-# into the page and, natively, into their tests.
+# The browser host's parts that are plain C++ (key mapping, frame image, screen phrases,
+# settings): built into the page and, natively, into their tests.
 set(NALLE_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 include(${NALLE_WEB_DIR}/../common/portable.cmake)
 add_library(nalle_web_parts STATIC
     ${NALLE_WEB_DIR}/browser_keys.cpp
+    ${NALLE_WEB_DIR}/browser_shortcuts.cpp
     ${NALLE_WEB_DIR}/clock_setting.cpp
     ${NALLE_WEB_DIR}/frame_image.cpp
+    ${NALLE_WEB_DIR}/screen_phrases.cpp
     ${NALLE_WEB_DIR}/web_options.cpp
 )
 target_include_directories(nalle_web_parts PUBLIC ${NALLE_WEB_DIR})

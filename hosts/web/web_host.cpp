@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <emscripten.h>
 
 #include "music.h"
 #include "page_bridge.h"
+#include "screen_phrases.h"
+#include "text_readback.h"
 
 namespace nalle {
 
@@ -26,6 +29,7 @@ WebHost::WebHost(const Screen& screen, std::optional<double> clockStart) : scree
 void WebHost::waitForInput()
 {
     present();
+    tellScreenText();
     nalle_page_waiting();
     nalle_page_sleep(0.0, 1);
     paceMilliseconds_ = kNoPause;
@@ -92,7 +96,26 @@ void WebHost::stop(std::string_view message)
 
 void WebHost::present()
 {
-    if (frame_.update(screen_)) nalle_page_present(frame_.data());
+    if (frame_.update(screen_)) nalle_page_present(frame_.data(), frame_.width(), frame_.height());
+}
+
+void WebHost::resizeDisplay(int width, int height)
+{
+    frame_.resize(width, height);
+    present();
+}
+
+void WebHost::tellScreenText()
+{
+    // The game waits for a key at every display frame; the text is read only after a change.
+    if (toldTextVersion_ == screen_.version()) return;
+    toldTextVersion_ = screen_.version();
+    std::string text;
+    for (const ScreenPhrase& phrase : screenPhrases(screenText(screen_)))
+        text += std::to_string(phrase.row) + ' ' + std::to_string(phrase.column) + ' ' + phrase.text + '\n';
+    if (text == toldText_) return;
+    toldText_ = std::move(text);
+    nalle_page_screen_text(toldText_.c_str());
 }
 
 void WebHost::pause(std::int64_t nanoseconds)

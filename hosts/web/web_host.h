@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "frame_image.h"
@@ -36,15 +37,21 @@ public:
 
     // Shows why the program stopped (empty: it ended normally).
     void stop(std::string_view message);
+    // The canvas is now this many device pixels: the picture is shown again at that size.
+    void resizeDisplay(int width, int height);
 
 private:
     void present();
+    // Hands the page the screen's phrases when the screen has changed since the last time.
+    void tellScreenText();
     // Holds the game for this long, keeping the pace across calls; moves a fixed clock on.
     void pause(std::int64_t nanoseconds);
 
     const Screen& screen_;
     FrameImage frame_;
     std::optional<VirtualClock> fixedClock_;
+    std::optional<std::uint64_t> toldTextVersion_;
+    std::string toldText_;
     static constexpr double kNoPause = -1e300;
     double paceMilliseconds_ = kNoPause;  // page time when the last pause was due to end
     ReplaySchedule* replay_ = nullptr;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,11 +28,16 @@ nalle::KeyQueue keyQueue;
 char keyName[64];
 // While a recording plays, the keys typed are not the game's.
 bool replaying = false;
+// The canvas's size in device pixels, as the page last told it.
+int displayWidth = 0, displayHeight = 0;
+nalle::WebHost* runningHost = nullptr;
 
 int runGame(const nalle::WebOptions& options)
 {
     static nalle::Screen screen;
     static nalle::WebHost host(screen, options.clockStart);
+    runningHost = &host;
+    if (displayWidth > 0) host.resizeDisplay(displayWidth, displayHeight);
     static std::optional<nalle::WebRecording> recording;
     try {
         recording.emplace(host, keyQueue);
@@ -64,16 +70,26 @@ EMSCRIPTEN_KEEPALIVE char* nalle_key_buffer()
 }
 
 // One browser keydown: 1 if the game takes it (the page then keeps it from the browser).
-// Modifier bits: 1 Ctrl, 2 Alt, 4 Meta.
+// Modifier bits: 1 Ctrl, 2 Alt, 4 Meta, 8 Shift.
 EMSCRIPTEN_KEEPALIVE int nalle_key(int modifierBits)
 {
     keyName[sizeof keyName - 1] = '\0';
     if (replaying) return 0;
-    nalle::KeyModifiers modifiers{(modifierBits & 1) != 0, (modifierBits & 2) != 0, (modifierBits & 4) != 0};
+    nalle::KeyModifiers modifiers{(modifierBits & 1) != 0, (modifierBits & 2) != 0, (modifierBits & 4) != 0,
+                                  (modifierBits & 8) != 0};
     std::optional<nalle::KeyText> key = nalle::keyTextFromBrowser(keyName, modifiers);
     if (!key) return 0;
     keyQueue.push(std::move(*key));
     return 1;
+}
+
+// The canvas now has this many device pixels (at most 4096x3072); the picture is shown
+// again at that size.
+EMSCRIPTEN_KEEPALIVE void nalle_display_size(int width, int height)
+{
+    displayWidth = std::clamp(width, 1, 4096);
+    displayHeight = std::clamp(height, 1, 3072);
+    if (runningHost) runningHost->resizeDisplay(displayWidth, displayHeight);
 }
 }
 

@@ -76,8 +76,40 @@ INSTANTIATE_TEST_SUITE_P(ExtendedKeys, BrowserKeyTest, testing::Values(
     KeyCase{"delete", "Delete", kNone, bytes({0, 83})},
     KeyCase{"F1", "F1", kNone, bytes({0, 59})},
     KeyCase{"F10", "F10", kNone, bytes({0, 68})},
-    KeyCase{"F11", "F11", kNone, bytes({0, 133})},
-    KeyCase{"F12", "F12", kNone, bytes({0, 134})}));
+    KeyCase{"F4 alone", "F4", kNone, bytes({0, 62})}));
+
+constexpr KeyModifiers kShift{.shift = true};
+constexpr KeyModifiers kCtrlShift{.ctrl = true, .shift = true};
+constexpr KeyModifiers kAlt{.alt = true};
+
+// The browser's own keys reach the browser, never the game; their neighbours still reach it.
+INSTANTIATE_TEST_SUITE_P(BrowserShortcuts, BrowserKeyTest, testing::Values(
+    KeyCase{"F5 reloads", "F5", kNone, std::nullopt},
+    KeyCase{"Shift+F5 reloads", "F5", kShift, std::nullopt},
+    KeyCase{"Ctrl+R reloads", "r", kCtrl, std::nullopt},
+    KeyCase{"Ctrl+Shift+R reloads", "R", kCtrlShift, std::nullopt},
+    KeyCase{"Ctrl+T opens a tab", "t", kCtrl, std::nullopt},
+    KeyCase{"Ctrl+Shift+T reopens a tab", "T", kCtrlShift, std::nullopt},
+    KeyCase{"Ctrl+W closes the tab", "w", kCtrl, std::nullopt},
+    KeyCase{"Ctrl+N opens a window", "n", kCtrl, std::nullopt},
+    KeyCase{"Ctrl+L goes to the address bar", "l", kCtrl, std::nullopt},
+    KeyCase{"Alt+D goes to the address bar", "d", kAlt, std::nullopt},
+    KeyCase{"F6 goes to the address bar", "F6", kNone, std::nullopt},
+    KeyCase{"Ctrl+Tab switches tabs", "Tab", kCtrl, std::nullopt},
+    KeyCase{"Ctrl+PageDown switches tabs", "PageDown", kCtrl, std::nullopt},
+    KeyCase{"Ctrl+F4 closes the tab", "F4", kCtrl, std::nullopt},
+    KeyCase{"Alt+F4 closes the window", "F4", kAlt, std::nullopt},
+    KeyCase{"F11 is fullscreen", "F11", kNone, std::nullopt},
+    KeyCase{"F12 opens the developer tools", "F12", kNone, std::nullopt},
+    KeyCase{"Ctrl+Shift+I opens the developer tools", "I", kCtrlShift, std::nullopt},
+    KeyCase{"Ctrl+Shift+J opens the console", "J", kCtrlShift, std::nullopt},
+    KeyCase{"Ctrl+I is still code 9", "i", kCtrl, bytes({9})},
+    KeyCase{"Ctrl+D is still code 4", "d", kCtrl, bytes({4})},
+    KeyCase{"plain r is a letter", "r", kNone, "r"},
+    KeyCase{"Shift+R is a letter", "R", kShift, "R"},
+    KeyCase{"AltGr+r types no shortcut", "r", kAltGr, "r"},
+    KeyCase{"Tab alone is 9", "Tab", kNone, bytes({9})},
+    KeyCase{"PageDown alone is the extended key", "PageDown", kNone, bytes({0, 81})}));
 
 INSTANTIATE_TEST_SUITE_P(KeysTheGameNeverSees, BrowserKeyTest, testing::Values(
     KeyCase{"modifier alone", "Shift", kNone, std::nullopt},

@@ -12,3 +12,6 @@ export const typeWithDevTools = (character, code) => async (page) => {
   await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: character, code });
   await session.detach();
 };
+
+// A tap with a finger on the on-screen keyboard's key that sends this `key` value.
+export const tapKey = (key) => async (page) => page.tap(`#keyboard button[data-key="${key}"]`);

@@ -46,7 +46,9 @@ start_xvfb() {
 find_game_window() {
     local id
     for _ in $(seq 200); do
-        id=$(xdotool search --name '^nalle$' 2>/dev/null | head -1)
+        # Only a shown window: a renderer that needs another kind of window (OpenGL)
+        # makes SDL replace the hidden first one, and a capture of that one never returns.
+        id=$(xdotool search --onlyvisible --name '^nalle$' 2>/dev/null | head -1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$game_pid" 2>/dev/null || return 1
         sleep 0.05
@@ -55,7 +57,8 @@ find_game_window() {
 }
 
 capture() {  # window, output png
-    import -window "$1" "$2" 2>/dev/null
+    # A capture that hangs (a window gone under it) is given up and tried again.
+    timeout 5 import -window "$1" "$2" 2>/dev/null
 }
 
 # Waits until the window shows the expected 320x200 screen.

@@ -1,0 +1,92 @@
+// Measures the built page for docs/web.md (figures, not limits; nothing here fails on a
+// slow machine): the files' sizes raw and gzipped, the first frame in a freshly started
+// headless Chromium, and the time from a tap on the on-screen keyboard to the letter drawn
+// on the canvas.
+//
+//   node measure_page.mjs --page DIR --nalle PATH [--runs N]
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+import { tapKey } from './page_keys.mjs';
+import { kClock, kPhonePortrait, launchChromium, openGame, parseArguments, settle } from './page_harness.mjs';
+import { serveFolder } from './static_server.mjs';
+
+const argv = process.argv.slice(2);
+const runsAt = argv.indexOf('--runs');
+const runs = runsAt >= 0 ? Number(argv.splice(runsAt, 2)[1]) : 15;
+const options = parseArguments(argv);
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function summary(values) {
+  return `median ${median(values).toFixed(1)} ms (${Math.min(...values).toFixed(1)} to ` +
+    `${Math.max(...values).toFixed(1)}, ${values.length} runs)`;
+}
+
+function sizes() {
+  let raw = 0;
+  let gzipped = 0;
+  const rows = [];
+  for (const file of fs.readdirSync(options.page).sort()) {
+    const body = fs.readFileSync(path.join(options.page, file));
+    const packed = zlib.gzipSync(body, { level: 9 }).length;
+    raw += body.length;
+    gzipped += packed;
+    rows.push(`  ${file.padEnd(22)} ${String(body.length).padStart(7)} B  gzip -9 ${String(packed).padStart(6)} B`);
+  }
+  rows.push(`  ${'all files'.padEnd(22)} ${String(raw).padStart(7)} B  gzip -9 ${String(gzipped).padStart(6)} B`);
+  return rows.join('\n');
+}
+
+// Each run starts a new browser, so nothing is cached or warmed up; the time is from the
+// start of navigation to the title screen's first picture on the canvas.
+async function firstFrames(server) {
+  const times = [];
+  for (let run = 0; run < runs; ++run) {
+    const browser = await launchChromium();
+    const { page } = await openGame(browser, `${server.url}?clock=${kClock}`);
+    await page.waitForFunction(() => window.nallePage && nallePage.firstFrameMs !== null);
+    times.push(await page.evaluate(() => nallePage.firstFrameMs));
+    await browser.close();
+  }
+  return times;
+}
+
+// The letters of the first rounds of the won game tapped one by one on a phone; each time
+// from the touch to the picture with the letter handed to the canvas.
+async function tapsToLetters(server) {
+  const browser = await launchChromium();
+  const { page } = await openGame(browser, `${server.url}?clock=${kClock}`, kPhonePortrait);
+  await settle(page);
+  await page.evaluate(() => document.getElementById('keyboard').addEventListener('pointerdown', () => {
+    window.handlerMs = performance.now();
+  }, { capture: true }));
+  const times = [];
+  const afterHandler = [];
+  for (const key of ['Enter', 'Enter', 'v', ...'afgnist', '1', ...'tsekolvai', '1', ...'chile']) {
+    await tapKey(key)(page);
+    await settle(page);
+    if (key.length === 1 && key !== '1' && key !== 'v') {
+      times.push(await page.evaluate(() => nallePage.frameAfterKeyMs - nallePage.lastKeyMs));
+      afterHandler.push(await page.evaluate(() => nallePage.frameAfterKeyMs - window.handlerMs));
+    }
+  }
+  await browser.close();
+  return { times, afterHandler };
+}
+
+const server = await serveFolder(options.page);
+try {
+  console.log(`sizes of ${options.page}:\n${sizes()}`);
+  console.log(`first frame after navigation start, fresh headless Chromium: ${summary(await firstFrames(server))}`);
+  const taps = await tapsToLetters(server);
+  console.log(`tap (touch event's time) to the letter on the canvas (360x640): ${summary(taps.times)}`);
+  console.log(`  of which from the page's touch handler to the canvas: ${summary(taps.afterHandler)}`);
+} finally {
+  await server.close();
+}

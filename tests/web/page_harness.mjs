@@ -1,0 +1,125 @@
+// What the page's end-to-end tests share: their command line, Chromium driven by
+// playwright-core, the page served on 127.0.0.1, and waiting for the game.
+//
+//   node TEST.mjs --page DIR --nalle PATH [--out DIR]
+//
+// DIR holds the built page (scripts/build_web.sh DIR); PATH is the native nalle binary;
+// pictures and screenshots go to --out. Exits 77 (skipped) when Chromium or playwright-core
+// is not installed.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+export const kClock = '12:00:00.00';
+export const kSettleMilliseconds = 20000;
+export const kDesktop = { viewport: { width: 1280, height: 800 } };
+export const kPhonePortrait = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true,
+  hasTouch: true };
+export const kPhoneLandscape = { ...kPhonePortrait, viewport: { width: 640, height: 360 } };
+const kChromiumFlags = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run'];
+
+export function fail(message, code = 2) {
+  console.error(`page test: ${message}`);
+  process.exit(code);
+}
+
+export function parseArguments(argv) {
+  const options = {};
+  const names = { '--page': 'page', '--nalle': 'nalle', '--out': 'out' };
+  for (let i = 0; i < argv.length; i += 2) {
+    const name = names[argv[i]];
+    if (!name || i + 1 >= argv.length) fail('usage: node TEST.mjs --page DIR --nalle PATH [--out DIR]');
+    options[name] = path.resolve(argv[i + 1]);
+  }
+  if (!options.page || !options.nalle) fail('--page DIR and --nalle PATH are both needed');
+  if (!fs.existsSync(path.join(options.page, 'index.html'))) fail(`no built page in ${options.page}`);
+  if (!fs.existsSync(options.nalle)) fail(`no nalle binary at ${options.nalle}`);
+  options.out ??= fs.mkdtempSync(path.join(os.tmpdir(), 'nalle-page-'));
+  fs.mkdirSync(options.out, { recursive: true });
+  return options;
+}
+
+function findOnPath(names) {
+  for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
+    for (const name of names) {
+      const candidate = path.join(folder, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch {
+        // not in this folder
+      }
+    }
+  }
+  return null;
+}
+
+async function chromium() {
+  const executablePath = process.env.CHROMIUM ?? findOnPath(['chromium', 'chromium-browser']);
+  if (!executablePath) fail('chromium not found on PATH; run scripts/setup.sh', 77);
+  let playwright;
+  try {
+    playwright = await import('playwright-core');
+  } catch {
+    fail('playwright-core is not installed; run scripts/setup.sh (npm ci in tests/web)', 77);
+  }
+  return { chromium: playwright.chromium, executablePath };
+}
+
+// Launches headless Chromium; skips the test when it or playwright-core is missing.
+export async function launchChromium() {
+  const { chromium: browserType, executablePath } = await chromium();
+  return browserType.launch({ executablePath, args: kChromiumFlags });
+}
+
+// Headless Chromium with a profile of its own in folder, as a person's browser has (pages
+// in a fresh context are as in a private window, which offers no installing).
+export async function launchChromiumProfile(folder, contextOptions) {
+  const { chromium: browserType, executablePath } = await chromium();
+  return browserType.launchPersistentContext(folder, { executablePath, args: kChromiumFlags, ...contextOptions });
+}
+
+// The game's page in a context of its own (a phone's or a desktop's), with the errors and
+// warnings it logs collected.
+export async function openGame(browser, url, contextOptions = kDesktop) {
+  const context = await browser.newContext(contextOptions);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') errors.push(message.text());
+  });
+  await page.goto(url);
+  return { context, page, errors };
+}
+
+// Waits until the game has taken every key typed so far and waits for the next one.
+export async function settle(page) {
+  await page.waitForFunction(() => window.nallePage && nallePage.waits > 0 && nallePage.keysAtWait === nallePage.keys,
+    null, { timeout: kSettleMilliseconds, polling: 20 });
+}
+
+// What the person sees of the canvas, in device pixels. (The screenshot is cut here, in the
+// page: a clip of a fractional CSS size comes back a device pixel larger or smaller.)
+export async function canvasScreenshot(page) {
+  const whole = await page.screenshot();
+  const base64 = await page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const ratio = image.width / window.innerWidth;
+    const box = document.getElementById('screen').getBoundingClientRect();
+    const cut = document.createElement('canvas');
+    cut.width = Math.round(box.width * ratio);
+    cut.height = Math.round(box.height * ratio);
+    cut.getContext('2d').drawImage(image, -Math.round(box.left * ratio), -Math.round(box.top * ratio));
+    return cut.toDataURL('image/png').split(',')[1];
+  }, whole.toString('base64'));
+  return Buffer.from(base64, 'base64');
+}
+
+// A file name for a step's pictures: its number and its words.
+export function stepName(number, words) {
+  return `${String(number).padStart(2, '0')}-${words.replaceAll(/[^a-z0-9]+/gi, '-')}`;
+}

@@ -1,0 +1,333 @@
+// End-to-end test of the page around the game: the browser's own keys, the mute, fullscreen
+// and keyboard buttons, the layout on a phone upright and on its side and on a desktop
+// (screenshots kept in --out), offline play through the service worker, a new build
+// replacing the old one, and what Chromium needs to offer installing the page.
+//
+//   node page_shell_test.mjs --page DIR --nalle PATH [--out DIR]
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+
+import { headlessRun } from './headless_runner.mjs';
+import { pressKey, tapKey } from './page_keys.mjs';
+import { canvasScreenshot, kClock, kDesktop, kPhoneLandscape, kPhonePortrait, launchChromium,
+  launchChromiumProfile, openGame, parseArguments, settle } from './page_harness.mjs';
+import { compareWithRunner } from './screen_image.mjs';
+import { serveFolder } from './static_server.mjs';
+
+const options = parseArguments(process.argv.slice(2));
+let server;
+let browser;
+
+before(async () => {
+  server = await serveFolder(options.page);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Records, after the page's own handler, whether each keydown was kept from the browser.
+async function watchKeydowns(page) {
+  await page.evaluate(() => {
+    window.keptFromBrowser = [];
+    window.addEventListener('keydown', (event) => keptFromBrowser.push([event.key, event.defaultPrevented]));
+  });
+}
+
+test('the browser keeps its own keys; the game gets the others', async () => {
+  const { context, page, errors } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
+  await settle(page);
+  for (const key of ['Enter', 'Enter', 'v', 'x']) {
+    await pressKey(key)(page);
+    await settle(page);
+  }
+  await watchKeydowns(page);
+  const before = await page.evaluate(() => ({ keys: nallePage.keys, text: document.getElementById('screen-text').textContent }));
+  const browserKeys = ['F5', 'Shift+F5', 'Control+r', 'Control+Shift+R', 'Control+t', 'Control+Shift+T', 'Control+w',
+    'Control+n', 'Control+l', 'Alt+d', 'F6', 'Control+Tab', 'Control+PageDown', 'F11', 'F12', 'Control+Shift+I',
+    'Control+Shift+J'];
+  for (const key of browserKeys) await pressKey(key)(page);
+  await page.waitForTimeout(200);
+  const kept = await page.evaluate(() => keptFromBrowser);
+  assert.deepEqual(kept.filter(([key]) => !['Shift', 'Control', 'Alt'].includes(key)).map(([, prevented]) => prevented),
+    browserKeys.map(() => false), `some browser key was kept from the browser: ${JSON.stringify(kept)}`);
+  const after = await page.evaluate(() => ({ keys: nallePage.keys, text: document.getElementById('screen-text').textContent }));
+  assert.deepEqual(after, before, 'a browser key reached the game');
+
+  // Every other key still reaches the game and is kept from the browser: a letter, a
+  // cursor key, Ctrl+A.
+  await page.evaluate(() => { keptFromBrowser.length = 0; });
+  for (const key of ['q', 'ArrowUp', 'Control+a']) await pressKey(key)(page);
+  await settle(page);
+  assert.deepEqual((await page.evaluate(() => keptFromBrowser)).filter(([key]) => key !== 'Control'),
+    [['q', true], ['ArrowUp', true], ['a', true]]);
+  assert.equal(await page.evaluate(() => nallePage.keys), before.keys + 3);
+
+  // What F5 and Ctrl+R leave to the browser is a reload (headless Chromium has no menu
+  // keys of its own, so the test reloads as the browser would): a new game at the title.
+  await page.reload();
+  await settle(page);
+  assert.match(await page.locator('#screen-text').textContent(), /VELMORAN/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the mute button silences the speaker and is remembered', async () => {
+  const { context, page } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
+  await settle(page);
+  await pressKey('Enter')(page);  // sound may start only after a key
+  await settle(page);
+  const button = page.locator('#mute-button');
+  assert.equal(await button.getAttribute('aria-pressed'), 'false');
+  assert.equal(await page.evaluate(() => nallePage.speakerGain()), 1);
+  await button.click();
+  assert.equal(await button.getAttribute('aria-pressed'), 'true');
+  assert.equal(await page.evaluate(() => nallePage.speakerGain()), 0);
+  // The game keeps its pace: its sounds are still handed over, unheard.
+  const sounds = await page.evaluate(() => nallePage.sounds.length);
+  for (const key of ['Enter', 'v', 'x']) {
+    await pressKey(key)(page);
+    await settle(page);
+  }
+  assert.ok(await page.evaluate(() => nallePage.sounds.length) > sounds, 'the buzz of a wrong letter was not sounded');
+  await page.reload();
+  await settle(page);
+  assert.equal(await button.getAttribute('aria-pressed'), 'true', 'muting was forgotten');
+  await pressKey('Enter')(page);
+  await settle(page);
+  assert.equal(await page.evaluate(() => nallePage.speakerGain()), 0);
+  await button.click();
+  assert.equal(await page.evaluate(() => nallePage.speakerGain()), 1);
+  assert.equal(await button.getAttribute('aria-pressed'), 'false');
+  await context.close();
+});
+
+test('the fullscreen button puts the page in fullscreen and takes it out', async () => {
+  const { context, page } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
+  await settle(page);
+  const button = page.locator('#fullscreen-button');
+  await button.click();
+  await page.waitForFunction(() => document.fullscreenElement?.id === 'app');
+  assert.equal(await button.getAttribute('aria-pressed'), 'true');
+  await button.click();
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  assert.equal(await button.getAttribute('aria-pressed'), 'false');
+  await context.close();
+});
+
+// The boxes of what must be seen, in CSS pixels, and the page's scroll size.
+async function layoutOf(page) {
+  return page.evaluate(() => {
+    const box = (element) => {
+      const r = element.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    const visible = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
+    const parts = ['h1', '#stage', '#screen', '#buttons button', '#keyboard button']
+      .flatMap((selector) => [...document.querySelectorAll(selector)].filter(visible)
+        .map((element) => ({ name: element.id || element.dataset.key || element.tagName, ...box(element) })));
+    const body = getComputedStyle(document.body);
+    return { parts, stage: box(document.getElementById('stage')), canvas: box(document.getElementById('screen')),
+      keyboard: visible(document.getElementById('keyboard')) ? box(document.getElementById('keyboard')) : null,
+      scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
+      width: window.innerWidth, height: window.innerHeight, touchAction: body.touchAction, userSelect: body.userSelect };
+  });
+}
+
+function assertFits(layout, label) {
+  assert.ok(layout.scrollWidth <= layout.width && layout.scrollHeight <= layout.height,
+    `${label}: the page scrolls (${layout.scrollWidth}x${layout.scrollHeight} in ${layout.width}x${layout.height})`);
+  for (const part of layout.parts) {
+    assert.ok(part.left >= 0 && part.top >= 0 && part.right <= layout.width + 0.01 && part.bottom <= layout.height + 0.01,
+      `${label}: ${part.name} is cut off at ${JSON.stringify(part)}`);
+  }
+  const { canvas, stage, keyboard } = layout;
+  assert.ok(Math.abs(canvas.width / canvas.height - 4 / 3) < 0.01, `${label}: the picture is not 4:3`);
+  assert.ok(canvas.left >= stage.left - 0.01 && canvas.right <= stage.right + 0.01 && canvas.top >= stage.top - 0.01 &&
+    canvas.bottom <= stage.bottom + 0.01, `${label}: the picture leaves its stage`);
+  // As large as fits: it fills the stage one way, but for the few pixels that keep its size
+  // whole in CSS and device pixels.
+  assert.ok(stage.width - canvas.width < 8 || stage.height - canvas.height < 8,
+    `${label}: the picture (${canvas.width}x${canvas.height}) could be larger in ${stage.width}x${stage.height}`);
+  if (keyboard) assert.ok(keyboard.top >= canvas.bottom, `${label}: the keyboard covers the picture`);
+}
+
+for (const [label, contextOptions, touch] of [['phone upright 360x640', kPhonePortrait, true],
+  ['phone on its side 640x360', kPhoneLandscape, true], ['desktop 1280x800', kDesktop, false]]) {
+  test(`the layout on a ${label}: nothing cut off, no scrolling`, async (t) => {
+    const { context, page, errors } = await openGame(browser, `${server.url}?clock=${kClock}`, contextOptions);
+    await settle(page);
+    const type = touch ? tapKey : pressKey;
+    for (const key of ['Enter', 'Enter', 'v', 'a', 'x']) {
+      await type(key)(page);
+      await settle(page);
+    }
+    const name = label.split(' ').at(-1);
+    fs.writeFileSync(path.join(options.out, `layout-${name}.png`), await page.screenshot());
+    const layout = await layoutOf(page);
+    assert.equal(layout.keyboard !== null, touch, 'the on-screen keyboard shows on a touch screen only');
+    assertFits(layout, label);
+    assert.equal(layout.touchAction, 'manipulation', 'double-tap zoom is not off');
+    assert.equal(layout.userSelect, 'none', 'the page text can be selected');
+    const expected = headlessRun({ nalle: options.nalle, keys: '{ENTER}{ENTER}vax', clock: kClock, folder: options.out,
+      name: `layout-${name}` });
+    const seen = await compareWithRunner(await browser.newPage(), await canvasScreenshot(page), expected.png);
+    assert.equal(seen.count, 0, `${label}: the canvas is not the runner's screen scaled sharp`);
+
+    await t.test('the keyboard hides and shows, and the picture fits again each time', async () => {
+      const button = page.locator('#keyboard-button');
+      await button.click();
+      let shown = await layoutOf(page);
+      assert.equal(shown.keyboard !== null, !touch);
+      assertFits(shown, `${label} after the keyboard button`);
+      fs.writeFileSync(path.join(options.out, `layout-${name}-keyboard-switched.png`), await page.screenshot());
+      await button.click();
+      shown = await layoutOf(page);
+      assert.equal(shown.keyboard !== null, touch);
+      assertFits(shown, `${label} after the keyboard button twice`);
+    });
+
+    if (touch) {
+      await t.test('a key acts as the finger goes down, with no delay for a double tap', async () => {
+        const keys = await page.evaluate(() => nallePage.keys);
+        const box = await page.locator('#keyboard button[data-key="q"]').boundingBox();
+        const session = await context.newCDPSession(page);
+        const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+        await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+        await page.waitForFunction((before) => nallePage.keys === before + 1, keys);
+        await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await page.waitForTimeout(100);
+        assert.equal(await page.evaluate(() => nallePage.keys), keys + 1, 'one tap gave more than one key');
+      });
+      await t.test('the page says how to play in Finnish', async () => {
+        await page.locator('#help-button').click();
+        assert.equal(await page.locator('#help').isVisible(), true);
+        fs.writeFileSync(path.join(options.out, `layout-${name}-help.png`), await page.screenshot());
+        assert.match(await page.locator('#help').textContent(), /Näin pelaat/);
+        await page.locator('#help-close').click();
+        assert.equal(await page.locator('#help').isVisible(), false);
+      });
+    } else {
+      await t.test('the how-to is beside the picture', async () => {
+        assert.equal(await page.locator('#help').isVisible(), true);
+      });
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+test('the page names itself in Finnish and labels what it shows', async () => {
+  const { context, page } = await openGame(browser, `${server.url}?clock=${kClock}`, kPhonePortrait);
+  await settle(page);
+  assert.equal(await page.getAttribute('html', 'lang'), 'fi');
+  assert.match(await page.title(), /^Nalle/);
+  assert.match(await page.locator('#screen').getAttribute('aria-label'), /Pelin näyttö/);
+  for (const button of await page.locator('button').all()) {
+    const name = (await button.getAttribute('aria-label')) ?? (await button.getAttribute('title')) ??
+      (await button.textContent());
+    assert.ok(name && name.trim().length > 0, 'a button has no name');
+  }
+  assert.equal(await page.locator('#keyboard button[data-key=" "]').getAttribute('aria-label'), 'Välilyönti');
+  assert.equal(await page.locator('#recording-controls').count(), 1);
+  await context.close();
+});
+
+// Loads the page once, then waits until its service worker keeps the files and controls it.
+async function installOffline(page) {
+  await settle(page);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    }
+  });
+}
+
+test('after one visit the page loads and plays with the network off', async () => {
+  const ownServer = await serveFolder(options.page);
+  const { context, page, errors } = await openGame(browser, `${ownServer.url}?clock=${kClock}`, kPhonePortrait);
+  await installOffline(page);
+  await ownServer.close();
+  await context.setOffline(true);
+  await page.reload();
+  await settle(page);
+  for (const key of ['Enter', 'Enter', 'v']) {
+    await tapKey(key)(page);
+    await settle(page);
+  }
+  const expected = headlessRun({ nalle: options.nalle, keys: '{ENTER}{ENTER}v', clock: kClock, folder: options.out,
+    name: 'offline' });
+  const seen = await compareWithRunner(await browser.newPage(), await canvasScreenshot(page), expected.png);
+  assert.equal(seen.count, 0, 'the page played offline is not the runner\'s game');
+  assert.deepEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch/.test(error)), []);
+  await context.close();
+});
+
+test('a new build replaces the old one in the cache', async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nalle-build-'));
+  for (const file of fs.readdirSync(options.page)) fs.copyFileSync(path.join(options.page, file), path.join(folder, file));
+  const ownServer = await serveFolder(folder);
+  const { context, page } = await openGame(browser, `${ownServer.url}?clock=${kClock}`, kDesktop);
+  try {
+    await installOffline(page);
+    const [oldCache] = await page.evaluate(() => caches.keys());
+    assert.match(oldCache, /^nalle-[0-9a-f]{16}$/);
+
+    // The next build: another page and another cache name in its worker.
+    const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(folder, 'sw.js'), worker.replace(oldCache, 'nalle-0123456789abcdef'));
+    const html = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+    fs.writeFileSync(path.join(folder, 'index.html'), html.replace('<body>', '<body data-build="next">'));
+    // The browser looks for a new worker at each visit; here it is asked to at once. The new
+    // worker takes the page over when it has its files.
+    await page.evaluate(async () => {
+      const takenOver = new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+      await (await navigator.serviceWorker.getRegistration()).update();
+      await takenOver;
+    });
+    await page.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === 'nalle-0123456789abcdef';
+    }, null, { polling: 100, timeout: 20000 });
+    await page.reload();
+    assert.equal(await page.evaluate(() => document.body.dataset.build), 'next');
+  } finally {
+    await context.close();
+    await ownServer.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test('Chromium finds the page installable: manifest, icons, service worker', async () => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nalle-profile-'));
+  const context = await launchChromiumProfile(profile, kDesktop);
+  try {
+    const page = context.pages()[0] ?? await context.newPage();
+    await page.goto(server.url);
+    await installOffline(page);
+    const session = await context.newCDPSession(page);
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const manifest = JSON.parse(fs.readFileSync(path.join(options.page, 'manifest.webmanifest'), 'utf8'));
+    assert.equal(manifest.display, 'standalone');
+    assert.equal(manifest.lang, 'fi');
+    assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
+    for (const icon of manifest.icons) {
+      const response = await page.request.get(server.url + icon.src);
+      assert.equal(response.status(), 200);
+      const png = await response.body();
+      assert.equal(png.readUInt32BE(16), Number(icon.sizes.split('x')[0]), `${icon.src} is not ${icon.sizes}`);
+    }
+    const favicon = await page.evaluate(() => document.querySelector('link[rel=icon]').href);
+    assert.equal((await page.request.get(favicon)).status(), 200);
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+});
