@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <cstdlib>
 
@@ -52,25 +53,50 @@ std::uint32_t combineFour(PutAction action, std::uint32_t screen, std::uint32_t 
     throw IllegalFunctionCall();
 }
 
-// A buffer byte as its four pixel bytes, leftmost first, in one word.
-std::uint32_t unpacked(std::uint8_t byte)
+// A buffer byte as its four pixel bytes, leftmost first (lowest byte: the screen row read
+// as a word on a little-endian machine), in one word.
+static_assert(std::endian::native == std::endian::little);
+std::uint32_t unpacked(std::uint32_t byte)
 {
-    const std::uint8_t pixels[4] = {static_cast<std::uint8_t>(byte >> 6), static_cast<std::uint8_t>((byte >> 4) & 3),
-                                    static_cast<std::uint8_t>((byte >> 2) & 3), static_cast<std::uint8_t>(byte & 3)};
-    std::uint32_t word;
-    std::memcpy(&word, pixels, sizeof word);
-    return word;
+    return (byte >> 6) | ((byte >> 4 & 3) << 8) | ((byte >> 2 & 3) << 16) | ((byte & 3) << 24);
 }
 
-// Combines up to four pixels with the block's byte for them; true if any changed.
-inline bool putPixels(std::uint8_t* cells, std::size_t count, PutAction action, std::uint8_t packed)
+// Combines one block row with count screen pixels; the bits that changed (zero if none).
+// The action is the same for every row, so each action has its own loop.
+template <PutAction action>
+std::uint32_t putRow(std::uint8_t* cells, const std::uint8_t* packed, int count)
 {
-    std::uint32_t screen = 0;
-    std::memcpy(&screen, cells, count);
-    const std::uint32_t result = combineFour(action, screen, unpacked(packed));
-    const bool changed = std::memcmp(&result, &screen, count) != 0;
-    std::memcpy(cells, &result, count);
+    std::uint32_t changed = 0;
+    const int wholeBytes = count / 4;
+    for (int i = 0; i < wholeBytes; ++i, cells += 4) {
+        std::uint32_t screen;
+        std::memcpy(&screen, cells, sizeof screen);
+        const std::uint32_t result = combineFour(action, screen, unpacked(packed[i]));
+        changed |= result ^ screen;
+        std::memcpy(cells, &result, sizeof result);
+    }
+    if (const int rest = count % 4) {
+        std::uint8_t four[4] = {};
+        std::uint32_t screen;
+        for (int i = 0; i < rest; ++i) four[i] = cells[i];
+        std::memcpy(&screen, four, sizeof screen);
+        const std::uint32_t result = combineFour(action, screen, unpacked(packed[wholeBytes]));
+        std::memcpy(four, &result, sizeof result);
+        for (int i = 0; i < rest; ++i) {
+            changed |= static_cast<std::uint32_t>(four[i] ^ cells[i]);
+            cells[i] = four[i];
+        }
+    }
     return changed;
+}
+
+template <PutAction action>
+bool putRows(std::uint8_t* cells, const std::uint8_t* packed, int width, int height, std::size_t stride)
+{
+    std::uint32_t changed = 0;
+    for (int row = 0; row < height; ++row, cells += kScreenWidth, packed += stride)
+        changed |= putRow<action>(cells, packed, width);
+    return changed != 0;
 }
 
 bool isAction(int action)
@@ -117,13 +143,15 @@ void Screen::putBlock(int x, int y, const BlockBuffer& buffer, PutAction action)
     // numbers are two bits, so OR, AND and XOR work on four pixels at once and an inverted
     // copy is one mask.
     const std::size_t stride = rowBytes(width);
+    std::uint8_t* cells = pixels_.data() + indexOf(x, y);
+    const std::uint8_t* packed = buffer.bytes.data() + kHeaderBytes;
     bool changed = false;
-    for (int row = 0; row < height; ++row) {
-        const std::uint8_t* packed = buffer.bytes.data() + kHeaderBytes + static_cast<std::size_t>(row) * stride;
-        std::uint8_t* cells = pixels_.data() + indexOf(x, y + row);
-        const int wholeBytes = width / 4;
-        for (int i = 0; i < wholeBytes; ++i, cells += 4) changed |= putPixels(cells, 4, action, packed[i]);
-        if (const int rest = width % 4) changed |= putPixels(cells, static_cast<std::size_t>(rest), action, packed[wholeBytes]);
+    switch (action) {
+    case PutAction::Or: changed = putRows<PutAction::Or>(cells, packed, width, height, stride); break;
+    case PutAction::And: changed = putRows<PutAction::And>(cells, packed, width, height, stride); break;
+    case PutAction::InvertedCopy: changed = putRows<PutAction::InvertedCopy>(cells, packed, width, height, stride); break;
+    case PutAction::Copy: changed = putRows<PutAction::Copy>(cells, packed, width, height, stride); break;
+    case PutAction::Xor: changed = putRows<PutAction::Xor>(cells, packed, width, height, stride); break;
     }
     if (changed) ++version_;
 }
