@@ -36,7 +36,12 @@ public:
     std::int16_t readNumber();
 
 private:
-    static char upperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+    // Without a branch: the map's strings mix cases at random, so a branch would guess wrong.
+    static char upperCase(char c)
+    {
+        const bool lower = static_cast<unsigned char>(c - 'a') < 26;
+        return static_cast<char>(c - (lower ? 'a' - 'A' : 0));
+    }
     void skipBlanks()
     {
         while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;

@@ -11,17 +11,27 @@
 namespace nalle {
 namespace {
 
-struct Direction {
-    char letter;
-    int dx;
-    int dy;
+struct Step {
+    bool isMove = false;
+    int dx = 0;
+    int dy = 0;
 };
 
-// The eight step moves; y grows downwards.
-constexpr std::array<Direction, 8> kDirections{{
-    {'U', 0, -1}, {'D', 0, 1}, {'L', -1, 0}, {'R', 1, 0},
-    {'E', 1, -1}, {'F', 1, 1}, {'G', -1, 1}, {'H', -1, -1},
-}};
+// The eight step moves by letter, A to Z; y grows downwards. Looked up rather than
+// compared letter by letter: the map's strings are mostly these moves in no fixed order.
+constexpr std::array<Step, 26> kSteps = [] {
+    std::array<Step, 26> steps{};
+    const auto set = [&](char letter, int dx, int dy) { steps[static_cast<std::size_t>(letter - 'A')] = {true, dx, dy}; };
+    set('U', 0, -1);
+    set('D', 0, 1);
+    set('L', -1, 0);
+    set('R', 1, 0);
+    set('E', 1, -1);
+    set('F', 1, 1);
+    set('G', -1, 1);
+    set('H', -1, -1);
+    return steps;
+}();
 
 struct Offset {
     int dx;
@@ -32,13 +42,6 @@ constexpr int kMinScale = 1;
 constexpr int kMaxScale = 255;
 constexpr int kMaxQuarterTurns = 3;
 constexpr int kMaxTurnDegrees = 360;
-
-const Direction* findDirection(char letter)
-{
-    for (const Direction& direction : kDirections)
-        if (direction.letter == letter) return &direction;
-    return nullptr;
-}
 
 // Turns an offset counter-clockwise as seen on the screen (y down), so that a quarter
 // turn makes a move right into a move up. Odd angles round to the nearest pixel.
@@ -71,7 +74,10 @@ public:
 private:
     void command(char letter)
     {
-        if (const Direction* direction = findDirection(letter)) return stepMove(*direction);
+        if (letter >= 'A' && letter <= 'Z') {
+            const Step& step = kSteps[static_cast<std::size_t>(letter - 'A')];
+            if (step.isMove) return stepMove(step.dx, step.dy);
+        }
         switch (letter) {
         case 'M': return pointMove();
         case 'B': noDraw_ = true; return;
@@ -86,11 +92,11 @@ private:
     }
 
     // U D L R E F G H: the count is 1 when a letter or the end follows.
-    void stepMove(const Direction& direction)
+    void stepMove(int dx, int dy)
     {
         const int count = (reader_.atEnd() || reader_.nextIsLetter()) ? 1 : reader_.readNumber();
         const int distance = scaled(count);
-        moveBy({direction.dx * distance, direction.dy * distance});
+        moveBy({dx * distance, dy * distance});
     }
 
     // M x,y to an absolute point; with a sign first, both numbers are offsets.

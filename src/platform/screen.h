@@ -110,6 +110,9 @@ private:
     // Sets count pixels from index on, all on the screen; true if any changed.
     bool setSpan(std::size_t index, int count, std::uint8_t colour);
     void drawLine(Point from, Point to, int colour);
+    // A line's pixels from start, all on the screen: major steps, each with a minor step
+    // where the path's minor offset grows.
+    void drawUnclipped(std::size_t start, int major, int minor, int majorStride, int minorStride, int colour);
     void drawCharacter(int row, int column, std::uint8_t code);
     void newLine();
     void scrollTextUp();

@@ -73,6 +73,14 @@ void Screen::drawLine(Point from, Point to, int colour)
     const int minor = alongX ? dy : std::abs(dx);
     const int majorDirection = alongX ? signOf(dx) : 1;
     const int minorDirection = alongX ? 1 : signOf(dx);
+    if (onScreen(from.x, from.y) && onScreen(to.x, to.y)) {
+        // Every pixel of the path lies between the ends, so on the screen: walked as
+        // steps through the pixels themselves, with no check per pixel.
+        const int majorStride = alongX ? majorDirection : kScreenWidth;
+        const int minorStride = alongX ? kScreenWidth : minorDirection;
+        drawUnclipped(indexOf(from.x, from.y), major, minor, majorStride, minorStride, colour);
+        return;
+    }
     const int majorStart = alongX ? from.x : from.y;
     const int minorStart = alongX ? from.y : from.x;
     const auto [first, last] =
@@ -87,6 +95,20 @@ void Screen::drawLine(Point from, Point to, int colour)
             setPixel(b, a, colour);
         }
     }
+}
+
+void Screen::drawUnclipped(std::size_t start, int major, int minor, int majorStride, int minorStride, int colour)
+{
+    const auto paint = static_cast<std::uint8_t>(colour);
+    std::uint8_t* cells = pixels_.data() + start;
+    MinorWalk walk(0, major, minor);
+    int changed = 0;
+    for (int step = 0; step <= major; ++step, walk.step()) {
+        std::uint8_t& cell = cells[step * majorStride + walk.offset() * minorStride];
+        changed |= cell ^ paint;
+        cell = paint;
+    }
+    if (changed) ++version_;
 }
 
 void Screen::drawSegment(Point from, Point to)
