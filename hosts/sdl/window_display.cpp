@@ -70,7 +70,6 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
     window_ = SDL_CreateWindow("nalle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    setWindowIcon(window_);
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight * 3 / 5);
     SDL_SetWindowMaximumSize(window_, kLargestWindowSide, kLargestWindowSide);
     SDL_AddEventWatch(keepWindowDrawable, window_);
@@ -155,6 +154,12 @@ void WindowDisplay::present(const Screen& screen)
         SDL_RenderCopy(renderer_, picture_, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
+    // The icon is drawn and handed over once the first picture is up: the title screen
+    // comes first.
+    if (!iconSet_) {
+        setWindowIcon(window_);
+        iconSet_ = true;
+    }
 }
 
 void WindowDisplay::setTitleNote(const std::string& note)

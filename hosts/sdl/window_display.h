@@ -58,6 +58,7 @@ private:
     std::chrono::nanoseconds framePeriod_;
     // Without a window manager the window makes itself as large as the display, and back.
     bool coversDisplay_ = false;
+    bool iconSet_ = false;
     SDL_Rect windowedPlace_{};
 };
 
