@@ -13,15 +13,15 @@ namespace {
 
 struct Step {
     bool isMove = false;
-    int dx = 0;
-    int dy = 0;
+    std::int8_t dx = 0;
+    std::int8_t dy = 0;
 };
 
 // The eight step moves by letter, A to Z; y grows downwards. Looked up rather than
 // compared letter by letter: the map's strings are mostly these moves in no fixed order.
 constexpr std::array<Step, 26> kSteps = [] {
     std::array<Step, 26> steps{};
-    const auto set = [&](char letter, int dx, int dy) { steps[static_cast<std::size_t>(letter - 'A')] = {true, dx, dy}; };
+    const auto set = [&](char letter, int dx, int dy) { steps[static_cast<std::size_t>(letter - 'A')] = {true, static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy)}; };
     set('U', 0, -1);
     set('D', 0, 1);
     set('L', -1, 0);

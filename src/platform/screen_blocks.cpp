@@ -40,17 +40,33 @@ void writePixel(BlockBuffer& buffer, std::size_t rowStart, int column, int colou
     byte = static_cast<std::uint8_t>(byte | (colour << shiftOf(column)));
 }
 
-// Four pixel bytes in a 32-bit word, each 0..3: the same operations on all four.
-std::uint32_t combineFour(PutAction action, std::uint32_t screen, std::uint32_t block)
+// Every action as one formula on four pixel bytes at once (each 0..3):
+// result = (screen & keep) ^ put, with keep = (block & keepBlock) ^ keepFlip and
+// put = (block & putBlock) ^ putFlip. Chosen once per put, so the rows run without a switch.
+struct ActionMasks {
+    std::uint32_t keepBlock, keepFlip, putBlock, putFlip;
+};
+
+constexpr std::uint32_t kAll = 0xFFFFFFFFU;
+constexpr std::uint32_t kColours = 0x03030303U;  // the two colour bits of four pixels
+
+ActionMasks masksOf(PutAction action)
 {
     switch (action) {
-    case PutAction::Or: return screen | block;
-    case PutAction::And: return screen & block;
-    case PutAction::InvertedCopy: return ~block & 0x03030303U;
-    case PutAction::Copy: return block;
-    case PutAction::Xor: return screen ^ block;
+    case PutAction::Or: return {kAll, kColours, kAll, 0};         // (s & ~b) ^ b = s | b
+    case PutAction::And: return {kAll, 0, 0, 0};                  // s & b
+    case PutAction::InvertedCopy: return {0, 0, kAll, kColours};  // ~b
+    case PutAction::Copy: return {0, 0, kAll, 0};                 // b
+    case PutAction::Xor: return {0, kColours, kAll, 0};           // s ^ b
     }
     throw IllegalFunctionCall();
+}
+
+std::uint32_t combineFour(const ActionMasks& masks, std::uint32_t screen, std::uint32_t block)
+{
+    const std::uint32_t keep = (block & masks.keepBlock) ^ masks.keepFlip;
+    const std::uint32_t put = (block & masks.putBlock) ^ masks.putFlip;
+    return (screen & keep) ^ put;
 }
 
 // A buffer byte as its four pixel bytes, leftmost first (lowest byte: the screen row read
@@ -62,41 +78,27 @@ std::uint32_t unpacked(std::uint32_t byte)
 }
 
 // Combines one block row with count screen pixels; the bits that changed (zero if none).
-// The action is the same for every row, so each action has its own loop.
-template <PutAction action>
-std::uint32_t putRow(std::uint8_t* cells, const std::uint8_t* packed, int count)
+std::uint32_t putRow(std::uint8_t* cells, const std::uint8_t* packed, int count, const ActionMasks& masks)
 {
     std::uint32_t changed = 0;
     const int wholeBytes = count / 4;
     for (int i = 0; i < wholeBytes; ++i, cells += 4) {
         std::uint32_t screen;
         std::memcpy(&screen, cells, sizeof screen);
-        const std::uint32_t result = combineFour(action, screen, unpacked(packed[i]));
+        const std::uint32_t result = combineFour(masks, screen, unpacked(packed[i]));
         changed |= result ^ screen;
         std::memcpy(cells, &result, sizeof result);
     }
+    // The last one to three pixels, one at a time: each is the low byte of its lane.
     if (const int rest = count % 4) {
-        std::uint8_t four[4] = {};
-        std::uint32_t screen;
-        for (int i = 0; i < rest; ++i) four[i] = cells[i];
-        std::memcpy(&screen, four, sizeof screen);
-        const std::uint32_t result = combineFour(action, screen, unpacked(packed[wholeBytes]));
-        std::memcpy(four, &result, sizeof result);
+        const std::uint32_t last = unpacked(packed[wholeBytes]);
         for (int i = 0; i < rest; ++i) {
-            changed |= static_cast<std::uint32_t>(four[i] ^ cells[i]);
-            cells[i] = four[i];
+            const std::uint32_t result = combineFour(masks, cells[i], last >> (8 * i)) & 3;
+            changed |= result ^ cells[i];
+            cells[i] = static_cast<std::uint8_t>(result);
         }
     }
     return changed;
-}
-
-template <PutAction action>
-bool putRows(std::uint8_t* cells, const std::uint8_t* packed, int width, int height, std::size_t stride)
-{
-    std::uint32_t changed = 0;
-    for (int row = 0; row < height; ++row, cells += kScreenWidth, packed += stride)
-        changed |= putRow<action>(cells, packed, width);
-    return changed != 0;
 }
 
 bool isAction(int action)
@@ -145,14 +147,10 @@ void Screen::putBlock(int x, int y, const BlockBuffer& buffer, PutAction action)
     const std::size_t stride = rowBytes(width);
     std::uint8_t* cells = pixels_.data() + indexOf(x, y);
     const std::uint8_t* packed = buffer.bytes.data() + kHeaderBytes;
-    bool changed = false;
-    switch (action) {
-    case PutAction::Or: changed = putRows<PutAction::Or>(cells, packed, width, height, stride); break;
-    case PutAction::And: changed = putRows<PutAction::And>(cells, packed, width, height, stride); break;
-    case PutAction::InvertedCopy: changed = putRows<PutAction::InvertedCopy>(cells, packed, width, height, stride); break;
-    case PutAction::Copy: changed = putRows<PutAction::Copy>(cells, packed, width, height, stride); break;
-    case PutAction::Xor: changed = putRows<PutAction::Xor>(cells, packed, width, height, stride); break;
-    }
+    const ActionMasks masks = masksOf(action);
+    std::uint32_t changed = 0;
+    for (int row = 0; row < height; ++row, cells += kScreenWidth, packed += stride)
+        changed |= putRow(cells, packed, width, masks);
     if (changed) ++version_;
 }
 
