@@ -38,10 +38,9 @@ std::string picturePng(int width, int height, PngChannels channels, const std::v
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = channels == PngChannels::Rgba ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
+    // Encoded once, into room for the largest PNG the picture could make.
     const png_int_32 rowStride = width * channelCount;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, bytes.data(), rowStride, nullptr))
-        throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string png(size, '\0');
     if (!png_image_write_to_memory(&image, png.data(), &size, 0, bytes.data(), rowStride, nullptr))
         throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);

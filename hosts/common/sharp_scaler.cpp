@@ -64,8 +64,13 @@ void SharpScaler::filterRow(const std::uint32_t* screenRow, std::vector<std::uin
 void SharpScaler::scale(const std::vector<std::uint32_t>& frame, std::vector<std::uint32_t>& out)
 {
     out.resize(columns_.size() * rows_.size());
+    scale(frame, out.data(), columns_.size());
+}
+
+void SharpScaler::scale(const std::vector<std::uint32_t>& frame, std::uint32_t* out, std::size_t pitch)
+{
     int upperRow = -1, lowerRow = -1;
-    std::uint32_t* line = out.data();
+    std::uint32_t* line = out;
     for (const Tap& tap : rows_) {
         if (tap.first != upperRow) {
             if (tap.first == lowerRow) {  // going down: the row below is ready
@@ -85,7 +90,7 @@ void SharpScaler::scale(const std::vector<std::uint32_t>& frame, std::vector<std
             }
             for (std::size_t x = 0; x < upper_.size(); ++x) line[x] = mix(upper_[x], lower_[x], tap.weight);
         }
-        line += upper_.size();
+        line += pitch;
     }
 }
 

@@ -18,6 +18,8 @@ public:
 
     // frame: 320x200 words, rows from the top; out: width() x height() words.
     void scale(const std::vector<std::uint32_t>& frame, std::vector<std::uint32_t>& out);
+    // The same into rows pitch words apart, such as a locked texture's.
+    void scale(const std::vector<std::uint32_t>& frame, std::uint32_t* out, std::size_t pitch);
 
     // How one output column or row reads the screen: from this screen pixel with this
     // weight (of 256), the rest from the next one.

@@ -117,6 +117,7 @@ void HeadlessHost::exitToSystem()
 
 void HeadlessHost::record(std::string_view what)
 {
+    if (!keepEvents_) return;
     events_.push_back(formatSeconds(clock_.elapsedNanoseconds()) + " " + std::string(what));
 }
 

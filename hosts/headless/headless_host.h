@@ -37,6 +37,9 @@ public:
     // The same, taking over the list itself when nothing is waiting, so a long script's
     // steps are not held twice.
     void addSteps(std::vector<ScriptStep>&& steps);
+    // Whether event lines are kept (they are unless told otherwise); a run that writes
+    // none keeps none, so a long run does not grow with them.
+    void keepEvents(bool keep) { keepEvents_ = keep; }
     // Called by each wait that finds the script run out, before the runner decides to
     // end; keys added here go on with the run as if the script had been longer.
     void setOnScriptEnd(std::function<void()> hook) { onScriptEnd_ = std::move(hook); }
@@ -81,6 +84,7 @@ private:
     SquareWave wave_{kSampleRate};
     std::vector<std::int16_t> samples_;
     std::vector<std::string> events_;
+    bool keepEvents_ = true;
     bool exited_ = false;
     const Screen* watched_ = nullptr;
     int shownBackground_ = 0;  // a new screen's colours

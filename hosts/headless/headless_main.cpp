@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game.h"
@@ -84,6 +85,7 @@ int runHeadless(int argc, char** argv)
         Screen screen;
         KeyQueue keys;
         HeadlessHost host(keys, startClock(options, script), options.soundPath.has_value());
+        host.keepEvents(options.eventsPath.has_value());
         host.addSteps(std::move(script.steps));  // taken over, not copied
         host.watchColours(screen);
         int exitCode = playGame(screen, keys, host);

@@ -78,7 +78,6 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
     createRenderer();
     framePeriod_ = refreshPeriod(window_);
     SDL_ShowWindow(window_);
-    clearToBlack();
 }
 
 WindowDisplay::~WindowDisplay()
@@ -98,14 +97,6 @@ void WindowDisplay::createRenderer()
     if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
 }
 
-// The window shows black at once, before the game has drawn anything.
-void WindowDisplay::clearToBlack()
-{
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
-}
-
 bool WindowDisplay::needsPresent(const Screen& screen)
 {
     if (exposed_) return true;
@@ -123,8 +114,12 @@ bool WindowDisplay::preparePicture(PixelSize size)
 {
     if (picture_ && size == pictureSize_) return true;
     if (picture_) SDL_DestroyTexture(picture_);
-    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.width,
+    // The frame's 0xFFRRGGBB words read as RGB888 with the top byte unused: the format of
+    // the window surfaces SDL makes on an X display, so the copy converts nothing.
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, size.width,
                                  size.height);
+    // Every pixel is opaque: copied as it is, not blended over what was there.
+    if (picture_) SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
     pictureSize_ = picture_ ? size : PixelSize{};
     return picture_ != nullptr;
 }
@@ -139,12 +134,23 @@ void WindowDisplay::present(const Screen& screen)
     PixelSize output{};
     SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
     PixelRect area = pictureArea(output);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    // Black bars beside or above the picture; a picture filling the output needs none.
+    if (area.width != output.width || area.height != output.height) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     if (area.width > 0 && area.height > 0 && preparePicture({area.width, area.height})) {
         scaler_.resize(area.width, area.height);
-        scaler_.scale(shown_, scaled_);
-        SDL_UpdateTexture(picture_, nullptr, scaled_.data(), area.width * static_cast<int>(sizeof(std::uint32_t)));
+        // Scaled straight into the texture where it can be locked: one copy fewer.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(picture_, nullptr, &pixels, &pitch) == 0) {
+            scaler_.scale(shown_, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / sizeof(std::uint32_t));
+            SDL_UnlockTexture(picture_);
+        } else {
+            scaler_.scale(shown_, scaled_);
+            SDL_UpdateTexture(picture_, nullptr, scaled_.data(), area.width * static_cast<int>(sizeof(std::uint32_t)));
+        }
         SDL_Rect target = toSdl(area);
         SDL_RenderCopy(renderer_, picture_, nullptr, &target);
     }

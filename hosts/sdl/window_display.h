@@ -42,7 +42,6 @@ private:
     void setFullscreen(bool on);
     void coverDisplay(bool on);
     void createRenderer();
-    void clearToBlack();
     bool preparePicture(PixelSize size);
 
     SDL_Window* window_ = nullptr;

@@ -7,49 +7,12 @@ namespace {
 
 constexpr int kDigitsBeforeMoreText = 4;
 
-char upperCase(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 }  // namespace
-
-void CommandReader::skipBlanks()
-{
-    while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t'))
-        ++position_;
-}
-
-bool CommandReader::atEnd()
-{
-    skipBlanks();
-    return position_ >= text_.size();
-}
-
-char CommandReader::peek()
-{
-    skipBlanks();
-    return upperCase(text_[position_]);
-}
-
-char CommandReader::take()
-{
-    const char c = peek();
-    ++position_;
-    return c;
-}
-
-bool CommandReader::nextIsLetter()
-{
-    if (atEnd()) return false;
-    const char c = peek();
-    return c >= 'A' && c <= 'Z';
-}
 
 std::int16_t CommandReader::readNumber()
 {

@@ -10,12 +10,25 @@ namespace nalle {
 // everywhere and lower-case letters come out upper case.
 class CommandReader {
 public:
-    explicit CommandReader(std::string_view text) : text_(text) {}
+    explicit CommandReader(std::string_view text) : text_(text) { skipBlanks(); }
 
-    bool atEnd();  // no characters left but blanks
-    char peek();   // the next character; only when not atEnd
-    char take();   // the next character, consumed; only when not atEnd
-    bool nextIsLetter();  // the next character is a letter A to Z
+    // Inline: the map's strings call these for every character. The position is kept on
+    // a character that is not a blank (or at the end), so each blank is passed over once.
+    bool atEnd() const { return position_ >= text_.size(); }  // no characters left but blanks
+    char peek() const { return upperCase(text_[position_]); }  // the next character; only when not atEnd
+    char take()  // the next character, consumed; only when not atEnd
+    {
+        const char c = peek();
+        ++position_;
+        skipBlanks();
+        return c;
+    }
+    bool nextIsLetter() const  // the next character is a letter A to Z
+    {
+        if (atEnd()) return false;
+        const char c = peek();
+        return c >= 'A' && c <= 'Z';
+    }
 
     // A number: "+" signs skipped, each "-" negates, decimal digits accumulated in 16 bits,
     // a ";" behind it consumed. Four digits may be followed by more text, a fifth only
@@ -23,7 +36,11 @@ public:
     std::int16_t readNumber();
 
 private:
-    void skipBlanks();
+    static char upperCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+    void skipBlanks()
+    {
+        while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
+    }
 
     std::string_view text_;
     std::size_t position_ = 0;

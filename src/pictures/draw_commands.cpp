@@ -44,6 +44,7 @@ const Direction* findDirection(char letter)
 // turn makes a move right into a move up. Odd angles round to the nearest pixel.
 Offset turned(Offset offset, int degrees)
 {
+    if (degrees == 0) return offset;  // nearly every move: no arithmetic at all
     switch (((degrees % 360) + 360) % 360) {
     case 0: return offset;
     case 90: return {offset.dy, -offset.dx};

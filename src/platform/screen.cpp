@@ -1,8 +1,10 @@
 #include "screen.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "illegal_function_call.h"
+#include "pixel_rows.h"
 
 namespace nalle {
 
@@ -53,9 +55,13 @@ void Screen::setColors(int background, int palette)
 
 void Screen::clearScreen()
 {
-    if (std::any_of(pixels_.begin(), pixels_.end(), [](std::uint8_t p) { return p != 0; })) {
-        pixels_.fill(0);
-        ++version_;
+    // Nothing has changed since the screen was last blank: no need to look at it.
+    if (version_ != blankVersion_) {
+        if (!allOfColour(pixels_.data(), static_cast<int>(pixels_.size()), 0)) {
+            pixels_.fill(0);
+            ++version_;
+        }
+        blankVersion_ = version_;
     }
     cursorRow_ = 1;
     cursorColumn_ = 1;
@@ -85,13 +91,13 @@ Rgb Screen::displayColour(int colourNumber) const
     return kPalettes[static_cast<std::size_t>(palette_)][static_cast<std::size_t>(colourNumber - 1)];
 }
 
-void Screen::setPixel(int x, int y, int colour)
+bool Screen::setSpan(std::size_t index, int count, std::uint8_t colour)
 {
-    if (!onScreen(x, y)) return;
-    std::uint8_t& cell = pixels_[indexOf(x, y)];
-    if (cell == colour) return;
-    cell = static_cast<std::uint8_t>(colour);
+    std::uint8_t* cells = pixels_.data() + index;
+    if (allOfColour(cells, count, colour)) return false;
+    std::memset(cells, colour, static_cast<std::size_t>(count));
     ++version_;
+    return true;
 }
 
 // Omitted means 3; otherwise the low byte, and anything above 3 draws as 3.

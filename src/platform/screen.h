@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "block_buffer.h"
 
@@ -41,6 +42,12 @@ enum class PutAction { Or = 0, And = 1, InvertedCopy = 2, Copy = 3, Xor = 4 };
 class Screen {
 public:
     using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+
+    // What paint works in, kept from fill to fill so a fill allocates nothing.
+    struct FillScratch {
+        std::array<std::uint64_t, (kScreenWidth * kScreenHeight + 63) / 64> filled{};  // all clear between fills
+        std::vector<int> seeds;
+    };
 
     Screen();
 
@@ -91,7 +98,17 @@ public:
 private:
     static bool onScreen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
     static std::size_t indexOf(int x, int y) { return static_cast<std::size_t>(y * kScreenWidth + x); }
-    void setPixel(int x, int y, int colour);  // clipped: points off the screen are skipped
+    // Clipped: points off the screen are skipped. Inline: lines and circles call it per pixel.
+    void setPixel(int x, int y, int colour)
+    {
+        if (!onScreen(x, y)) return;
+        std::uint8_t& cell = pixels_[indexOf(x, y)];
+        if (cell == colour) return;
+        cell = static_cast<std::uint8_t>(colour);
+        ++version_;
+    }
+    // Sets count pixels from index on, all on the screen; true if any changed.
+    bool setSpan(std::size_t index, int count, std::uint8_t colour);
     void drawLine(Point from, Point to, int colour);
     void drawCharacter(int row, int column, std::uint8_t code);
     void newLine();
@@ -109,6 +126,8 @@ private:
     int drawAngle_ = 0;
     bool wrapPending_ = false;  // the last character filled column 40
     std::uint64_t version_ = 0;
+    std::uint64_t blankVersion_ = 0;
+    FillScratch fillScratch_;  // the version at which the screen was last all colour 0
 };
 
 // The 16 standard PC colours, for the background.

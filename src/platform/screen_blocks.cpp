@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 
 #include "illegal_function_call.h"
@@ -32,28 +33,44 @@ int shiftOf(int column)
     return 6 - 2 * (column % 4);
 }
 
-int readPixel(const BlockBuffer& buffer, std::size_t rowStart, int column)
-{
-    const std::uint8_t byte = buffer.bytes[rowStart + static_cast<std::size_t>(column / 4)];
-    return (byte >> shiftOf(column)) & 3;
-}
-
 void writePixel(BlockBuffer& buffer, std::size_t rowStart, int column, int colour)
 {
     std::uint8_t& byte = buffer.bytes[rowStart + static_cast<std::size_t>(column / 4)];
     byte = static_cast<std::uint8_t>(byte | (colour << shiftOf(column)));
 }
 
-int combine(PutAction action, int screen, int block)
+// Four pixel bytes in a 32-bit word, each 0..3: the same operations on all four.
+std::uint32_t combineFour(PutAction action, std::uint32_t screen, std::uint32_t block)
 {
     switch (action) {
     case PutAction::Or: return screen | block;
     case PutAction::And: return screen & block;
-    case PutAction::InvertedCopy: return ~block & 3;
+    case PutAction::InvertedCopy: return ~block & 0x03030303U;
     case PutAction::Copy: return block;
     case PutAction::Xor: return screen ^ block;
     }
     throw IllegalFunctionCall();
+}
+
+// A buffer byte as its four pixel bytes, leftmost first, in one word.
+std::uint32_t unpacked(std::uint8_t byte)
+{
+    const std::uint8_t pixels[4] = {static_cast<std::uint8_t>(byte >> 6), static_cast<std::uint8_t>((byte >> 4) & 3),
+                                    static_cast<std::uint8_t>((byte >> 2) & 3), static_cast<std::uint8_t>(byte & 3)};
+    std::uint32_t word;
+    std::memcpy(&word, pixels, sizeof word);
+    return word;
+}
+
+// Combines up to four pixels with the block's byte for them; true if any changed.
+inline bool putPixels(std::uint8_t* cells, std::size_t count, PutAction action, std::uint8_t packed)
+{
+    std::uint32_t screen = 0;
+    std::memcpy(&screen, cells, count);
+    const std::uint32_t result = combineFour(action, screen, unpacked(packed));
+    const bool changed = std::memcmp(&result, &screen, count) != 0;
+    std::memcpy(cells, &result, count);
+    return changed;
 }
 
 bool isAction(int action)
@@ -79,9 +96,8 @@ void Screen::saveBlock(int x1, int y1, int x2, int y2, BlockBuffer& buffer)
     for (int row = 0; row < height; ++row) {
         const std::size_t rowStart = kHeaderBytes + static_cast<std::size_t>(row) * stride;
         std::fill_n(buffer.bytes.begin() + static_cast<std::ptrdiff_t>(rowStart), stride, std::uint8_t{0});
-        for (int column = 0; column < width; ++column) {
-            writePixel(buffer, rowStart, column, pixels_[indexOf(left + column, top + row)]);
-        }
+        const std::uint8_t* cells = pixels_.data() + indexOf(left, top + row);
+        for (int column = 0; column < width; ++column) writePixel(buffer, rowStart, column, cells[column]);
     }
 }
 
@@ -96,14 +112,20 @@ void Screen::putBlock(int x, int y, const BlockBuffer& buffer, PutAction action)
     if (!onScreen(x, y) || !onScreen(x + width - 1, y + height - 1)) throw IllegalFunctionCall();
     pen_ = screenPoint(x, y);
 
+    // The whole block lies on the screen (checked above): its rows are written straight,
+    // four pixels a step as the buffer holds them (fewer at a row's end); the colour
+    // numbers are two bits, so OR, AND and XOR work on four pixels at once and an inverted
+    // copy is one mask.
     const std::size_t stride = rowBytes(width);
+    bool changed = false;
     for (int row = 0; row < height; ++row) {
-        const std::size_t rowStart = kHeaderBytes + static_cast<std::size_t>(row) * stride;
-        for (int column = 0; column < width; ++column) {
-            const int screen = pixels_[indexOf(x + column, y + row)];
-            setPixel(x + column, y + row, combine(action, screen, readPixel(buffer, rowStart, column)));
-        }
+        const std::uint8_t* packed = buffer.bytes.data() + kHeaderBytes + static_cast<std::size_t>(row) * stride;
+        std::uint8_t* cells = pixels_.data() + indexOf(x, y + row);
+        const int wholeBytes = width / 4;
+        for (int i = 0; i < wholeBytes; ++i, cells += 4) changed |= putPixels(cells, 4, action, packed[i]);
+        if (const int rest = width % 4) changed |= putPixels(cells, static_cast<std::size_t>(rest), action, packed[wholeBytes]);
     }
+    if (changed) ++version_;
 }
 
 void Screen::putBlock(int x, int y, const BlockBuffer& buffer, int action)

@@ -24,6 +24,34 @@ int minorOffset(int step, int major, int minor)
     return static_cast<int>((twiceError + twiceMajor - 1) / twiceMajor);
 }
 
+// The same offsets step by step, without a division per pixel: the offset is the smallest
+// k with 2*step*minor - major - 2*major*k <= 0, and one step raises it by at most one.
+class MinorWalk {
+public:
+    MinorWalk(int firstStep, int major, int minor)
+        : offset_(minorOffset(firstStep, major, minor)),
+          excess_(2LL * firstStep * minor - major - 2LL * major * offset_),
+          twiceMajor_(2LL * major),
+          twiceMinor_(2LL * minor)
+    {
+    }
+    int offset() const { return offset_; }
+    void step()
+    {
+        excess_ += twiceMinor_;
+        if (excess_ > 0) {
+            ++offset_;
+            excess_ -= twiceMajor_;
+        }
+    }
+
+private:
+    int offset_;
+    long long excess_;
+    long long twiceMajor_;
+    long long twiceMinor_;
+};
+
 // The steps 0..length at which start + step * direction lies in 0..limit-1.
 std::pair<int, int> stepsOnScreen(int start, int direction, int length, int limit)
 {
@@ -49,9 +77,10 @@ void Screen::drawLine(Point from, Point to, int colour)
     const int minorStart = alongX ? from.y : from.x;
     const auto [first, last] =
         stepsOnScreen(majorStart, majorDirection, major, alongX ? kScreenWidth : kScreenHeight);
-    for (int step = first; step <= last; ++step) {
+    MinorWalk walk(first, major, minor);
+    for (int step = first; step <= last; ++step, walk.step()) {
         const int a = majorStart + step * majorDirection;
-        const int b = minorStart + minorOffset(step, major, minor) * minorDirection;
+        const int b = minorStart + walk.offset() * minorDirection;
         if (alongX) {
             setPixel(a, b, colour);
         } else {
@@ -93,15 +122,14 @@ void Screen::fillBox(int x1, int y1, int x2, int y2, int colour)
     drawingColour_ = reduceColour(colour);
     const Point a = screenPoint(x1, y1);
     const Point b = screenPoint(x2, y2);
-    pen_ = a;
     const int left = std::max<int>(0, std::min(a.x, b.x));
     const int right = std::min<int>(kScreenWidth - 1, std::max(a.x, b.x));
     const int top = std::max<int>(0, std::min(a.y, b.y));
     const int bottom = std::min<int>(kScreenHeight - 1, std::max(a.y, b.y));
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) setPixel(x, y, drawingColour_);
-    }
     pen_ = b;
+    if (left > right || top > bottom) return;  // wholly off the screen
+    const auto fill = static_cast<std::uint8_t>(drawingColour_);
+    for (int y = top; y <= bottom; ++y) setSpan(indexOf(left, y), right - left + 1, fill);
 }
 
 }  // namespace nalle

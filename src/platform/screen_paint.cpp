@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "pixel_rows.h"
 #include "screen.h"
 
 namespace nalle {
@@ -7,91 +11,136 @@ namespace nalle {
 namespace {
 
 constexpr int kPixelCount = kScreenWidth * kScreenHeight;
-
-// Seeds waiting to be filled, each pixel at most once at a time, so the store never
-// holds more than one entry per pixel however the border winds.
-class SeedStack {
-public:
-    void push(int index)
-    {
-        if (waiting_[static_cast<std::size_t>(index)]) return;
-        waiting_[static_cast<std::size_t>(index)] = true;
-        seeds_.push_back(index);
-    }
-    bool empty() const { return seeds_.empty(); }
-    int pop()
-    {
-        const int index = seeds_.back();
-        seeds_.pop_back();
-        waiting_[static_cast<std::size_t>(index)] = false;
-        return index;
-    }
-
-private:
-    std::vector<int> seeds_;
-    std::vector<bool> waiting_ = std::vector<bool>(kPixelCount);
-};
+constexpr unsigned kWordBits = 64;
 
 // The scan-line fill: each seed's run reaches to the border colour or the screen edge;
 // a run that changed queues the runs touching it above and below. The fill never turns
 // a pixel into or out of the border colour except by filling a whole run, so a run
-// keeps its extent: once filled, any later seed in it is done at once.
+// keeps its extent: once filled, any later seed in it is done at once. The seeds and the
+// marks of filled runs live in the screen's scratch, so a fill allocates nothing once
+// the seed store has grown to what the pictures need.
 class ScanLineFill {
 public:
-    ScanLineFill(Screen::Pixels& pixels, int fill, int border)
-        : pixels_(pixels), fill_(fill), border_(border)
+    ScanLineFill(Screen::Pixels& pixels, Screen::FillScratch& scratch, int fill, int border)
+        : cells_(pixels.data()),
+          scratch_(scratch),
+          fill_(static_cast<std::uint8_t>(fill)),
+          border_(static_cast<std::uint8_t>(border))
     {
     }
+    ScanLineFill(const ScanLineFill&) = delete;
+    ScanLineFill& operator=(const ScanLineFill&) = delete;
+    ~ScanLineFill() { clearMarks(); }
 
     bool run(int x, int y)
     {
         bool changedAny = false;
-        seeds_.push(y * kScreenWidth + x);
-        while (!seeds_.empty()) changedAny |= fillRunAt(seeds_.pop());
+        std::vector<int>& seeds = scratch_.seeds;
+        seeds.clear();
+        seeds.push_back(y * kScreenWidth + x);
+        while (!seeds.empty()) {
+            const int seed = seeds.back();
+            seeds.pop_back();
+            changedAny |= fillRunAt(seed);
+        }
         return changedAny;
     }
 
 private:
-    bool isBorder(int index) const { return pixels_[static_cast<std::size_t>(index)] == border_; }
+    bool isBorder(int index) const { return cells_[index] == border_; }
+    bool isFilled(int index) const
+    {
+        const auto at = static_cast<unsigned>(index);
+        return (scratch_.filled[at / kWordBits] >> (at % kWordBits)) & 1;
+    }
 
     bool fillRunAt(int seed)
     {
-        if (isBorder(seed) || filled_[static_cast<std::size_t>(seed)]) return false;
-        const int rowStart = seed - seed % kScreenWidth;
-        int left = seed;
-        while (left > rowStart && !isBorder(left - 1)) --left;
-        int right = seed;
-        while (right < rowStart + kScreenWidth - 1 && !isBorder(right + 1)) ++right;
+        if (isBorder(seed) || isFilled(seed)) return false;
+        const int row = static_cast<int>(static_cast<unsigned>(seed) / kScreenWidth);
+        const int rowStart = row * kScreenWidth;
+        const int rowEnd = rowStart + kScreenWidth;  // one past the row's last pixel
+        const int left = lastOfColour(cells_, rowStart, seed, border_) + 1;
+        const int right = firstOfColour(cells_, seed + 1, rowEnd, border_) - 1;
 
-        bool changed = false;
-        for (int i = left; i <= right; ++i) {
-            filled_[static_cast<std::size_t>(i)] = true;
-            std::uint8_t& cell = pixels_[static_cast<std::size_t>(i)];
-            if (cell != fill_) {
-                cell = static_cast<std::uint8_t>(fill_);
-                changed = true;
-            }
-        }
-        if (!changed) return false;  // already filled: this run seeds nothing
+        markFilled(left, right, row);
+        const int length = right - left + 1;
+        if (allOfColour(cells_ + left, length, fill_)) return false;  // already filled: seeds nothing
+        std::memset(cells_ + left, fill_, static_cast<std::size_t>(length));
         if (rowStart > 0) queueRuns(left - kScreenWidth, right - kScreenWidth);
-        if (rowStart + kScreenWidth < kPixelCount) queueRuns(left + kScreenWidth, right + kScreenWidth);
+        if (rowEnd < kPixelCount) queueRuns(left + kScreenWidth, right + kScreenWidth);
         return true;
     }
 
-    // One seed for every stretch of non-border pixels in left..right of a row.
+    // One seed for every stretch of non-border pixels in left..right of a row that is not
+    // filled yet. A stretch filled all through (most often the row a run came from) is
+    // passed over at once.
     void queueRuns(int left, int right)
     {
-        for (int i = left; i <= right; ++i) {
-            const bool runStart = !isBorder(i) && (i == left || isBorder(i - 1));
-            if (runStart && !filled_[static_cast<std::size_t>(i)]) seeds_.push(i);
+        if (allFilled(left, right)) return;
+        for (int i = left; i <= right;) {
+            if (isBorder(i)) {
+                ++i;
+                continue;
+            }
+            if (!isFilled(i)) scratch_.seeds.push_back(i);
+            i = firstOfColour(cells_, i + 1, right + 1, border_) + 1;
         }
     }
 
-    Screen::Pixels& pixels_;
-    int fill_;
-    int border_;
-    SeedStack seeds_;
-    std::vector<bool> filled_ = std::vector<bool>(kPixelCount);  // pixels of runs already filled
+    // The marks of pixels first..last: the words they lie in and the bits in the first
+    // and the last of those words.
+    struct MarkWords {
+        std::size_t first, last;
+        std::uint64_t firstMask, lastMask;
+    };
+    static MarkWords markWords(int first, int last)
+    {
+        const auto from = static_cast<unsigned>(first);
+        const auto to = static_cast<unsigned>(last);
+        MarkWords words{from / kWordBits, to / kWordBits, ~std::uint64_t{0} << (from % kWordBits),
+                        ~std::uint64_t{0} >> (kWordBits - 1 - to % kWordBits)};
+        if (words.first == words.last) words.firstMask = words.lastMask = words.firstMask & words.lastMask;
+        return words;
+    }
+
+    bool allFilled(int first, int last) const
+    {
+        const MarkWords words = markWords(first, last);
+        const auto& filled = scratch_.filled;
+        if ((filled[words.first] & words.firstMask) != words.firstMask) return false;
+        for (std::size_t w = words.first + 1; w < words.last; ++w)
+            if (filled[w] != ~std::uint64_t{0}) return false;
+        return (filled[words.last] & words.lastMask) == words.lastMask;
+    }
+
+    // Marks pixels first..last (one row) as filled and remembers which rows have marks.
+    void markFilled(int first, int last, int row)
+    {
+        const MarkWords words = markWords(first, last);
+        auto& filled = scratch_.filled;
+        filled[words.first] |= words.firstMask;
+        for (std::size_t w = words.first + 1; w < words.last; ++w) filled[w] = ~std::uint64_t{0};
+        filled[words.last] |= words.lastMask;
+        if (row < firstMarkedRow_) firstMarkedRow_ = row;
+        if (row > lastMarkedRow_) lastMarkedRow_ = row;
+    }
+
+    // Leaves the scratch all clear for the next fill, touching only the rows marked.
+    void clearMarks()
+    {
+        if (firstMarkedRow_ > lastMarkedRow_) return;
+        const unsigned firstWord = static_cast<unsigned>(firstMarkedRow_ * kScreenWidth) / kWordBits;
+        const unsigned lastWord = static_cast<unsigned>((lastMarkedRow_ + 1) * kScreenWidth - 1) / kWordBits;
+        std::memset(scratch_.filled.data() + firstWord, 0, (lastWord - firstWord + 1) * sizeof(std::uint64_t));
+    }
+
+    std::uint8_t* cells_;
+    Screen::FillScratch& scratch_;
+    std::uint8_t fill_;
+    std::uint8_t border_;
+    int firstMarkedRow_ = kScreenHeight;
+    int lastMarkedRow_ = -1;
 };
 
 }  // namespace
@@ -103,7 +152,7 @@ void Screen::paint(int x, int y, int fillColour, int borderColour)
     drawingColour_ = fill;
     pen_ = screenPoint(x, y);
     if (!onScreen(pen_.x, pen_.y)) return;
-    if (ScanLineFill(pixels_, fill, border).run(pen_.x, pen_.y)) ++version_;
+    if (ScanLineFill(pixels_, fillScratch_, fill, border).run(pen_.x, pen_.y)) ++version_;
 }
 
 }  // namespace nalle

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace nalle {
+
+// Whether count pixels from cells on all have this colour; eight at a time.
+inline bool allOfColour(const std::uint8_t* cells, int count, std::uint8_t colour)
+{
+    const std::uint64_t eight = 0x0101010101010101ULL * colour;
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, cells + i, sizeof word);
+        if (word != eight) return false;
+    }
+    for (; i < count; ++i)
+        if (cells[i] != colour) return false;
+    return true;
+}
+
+// Pixels hold colour numbers 0..3, so in a word of eight pixels XORed with eight of one
+// colour a byte is zero exactly where its two low bits are: one bit a matching pixel.
+inline std::uint64_t matchesInWord(const std::uint8_t* cells, std::uint8_t colour)
+{
+    std::uint64_t word;
+    std::memcpy(&word, cells, sizeof word);
+    const std::uint64_t differ = word ^ (0x0101010101010101ULL * colour);
+    return ~(differ | (differ >> 1)) & 0x0101010101010101ULL;
+}
+
+// The first pixel of this colour in from..end-1, or end if there is none.
+inline int firstOfColour(const std::uint8_t* cells, int from, int end, std::uint8_t colour)
+{
+    int i = from;
+    for (; i + 8 <= end; i += 8) {
+        if (const std::uint64_t found = matchesInWord(cells + i, colour))
+            return i + std::countr_zero(found) / 8;
+    }
+    for (; i < end; ++i)
+        if (cells[i] == colour) return i;
+    return end;
+}
+
+// The last pixel of this colour in start..before-1, or start - 1 if there is none.
+inline int lastOfColour(const std::uint8_t* cells, int start, int before, std::uint8_t colour)
+{
+    int i = before - 1;
+    while (i >= start && cells[i] != colour) --i;
+    return i;
+}
+
+}  // namespace nalle
