@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <utility>
 
 #include "cp437.h"
 #include "shown_value.h"
 #include "utf8.h"
+#include "zero_padded.h"
 
 namespace nalle {
 
@@ -320,10 +320,8 @@ std::string keyScriptText(const KeyText& key)
 
 std::string clockText(int hundredths)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", hundredths / 360000 % 24, hundredths / 6000 % 60,
-                  hundredths / 100 % 60, hundredths % 100);
-    return text;
+    return zeroPadded(hundredths / 360000 % 24, 2) + ':' + zeroPadded(hundredths / 6000 % 60, 2) + ':' +
+           zeroPadded(hundredths / 100 % 60, 2) + '.' + zeroPadded(hundredths % 100, 2);
 }
 
 }  // namespace nalle

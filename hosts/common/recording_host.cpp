@@ -1,11 +1,25 @@
 #include "recording_host.h"
 
 #include <cmath>
+#include <ctime>
 
 namespace nalle {
 
+namespace {
+
+// The monotonic clock steady_clock reads, read directly: steady_clock's error path brings
+// the whole of std::system_error (and printf with it) into the web page.
+std::int64_t monotonicNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
 RecordingHost::RecordingHost(Host& host, RecordingWriter& writer)
-    : host_(host), writer_(writer), start_(Clock::now())
+    : host_(host), writer_(writer), startNanoseconds_(monotonicNanoseconds())
 {
 }
 
@@ -19,8 +33,7 @@ double RecordingHost::clockSeconds()
 
 void RecordingHost::keyTaken(const KeyText& key)
 {
-    auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_);
-    writer_.key(elapsed.count(), key);
+    writer_.key((monotonicNanoseconds() - startNanoseconds_) / 1'000'000, key);
     host_.keyTaken(key);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 
 #include "host.h"
 #include "recording_writer.h"
@@ -27,11 +27,9 @@ public:
     void keyTaken(const KeyText& key) override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     Host& host_;
     RecordingWriter& writer_;
-    Clock::time_point start_;
+    std::int64_t startNanoseconds_;
 };
 
 // Hundredths since midnight of a clock reading in seconds.

@@ -1,9 +1,9 @@
 #include "recording_writer.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "key_script.h"
+#include "zero_padded.h"
 
 namespace nalle {
 
@@ -28,10 +28,7 @@ void RecordingWriter::clock(int hundredths)
 std::string timeMark(std::int64_t milliseconds)
 {
     if (milliseconds < 0) milliseconds = 0;
-    char text[40];
-    std::snprintf(text, sizeof text, "{@%lld.%03lld}", static_cast<long long>(milliseconds / 1000),
-                  static_cast<long long>(milliseconds % 1000));
-    return text;
+    return "{@" + zeroPadded(milliseconds / 1000, 0) + '.' + zeroPadded(milliseconds % 1000, 3) + '}';
 }
 
 }  // namespace nalle

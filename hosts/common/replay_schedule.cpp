@@ -20,26 +20,24 @@ ReplaySchedule::ReplaySchedule(const std::vector<ScriptStep>& steps)
 
 void ReplaySchedule::feed(KeyQueue& keys, std::int64_t elapsedMilliseconds)
 {
-    while (!keys_.empty() && keys_.front().dueMilliseconds <= elapsedMilliseconds &&
+    while (nextKey_ < keys_.size() && keys_[nextKey_].dueMilliseconds <= elapsedMilliseconds &&
            keys.size() < KeyQueue::kCapacity) {
-        keys.push(keys_.front().key);
-        keys_.pop_front();
+        keys.push(keys_[nextKey_].key);
+        ++nextKey_;
     }
 }
 
 std::optional<std::int64_t> ReplaySchedule::nextDueMilliseconds() const
 {
-    if (keys_.empty()) return std::nullopt;
-    return keys_.front().dueMilliseconds;
+    if (nextKey_ == keys_.size()) return std::nullopt;
+    return keys_[nextKey_].dueMilliseconds;
 }
 
 std::optional<int> ReplaySchedule::clockReading()
 {
-    while (!readings_.empty() && readings_.front().keysBefore < keysTaken_) readings_.pop_front();
-    if (readings_.empty() || readings_.front().keysBefore != keysTaken_) return std::nullopt;
-    int hundredths = readings_.front().hundredths;
-    readings_.pop_front();
-    return hundredths;
+    while (nextReading_ < readings_.size() && readings_[nextReading_].keysBefore < keysTaken_) ++nextReading_;
+    if (nextReading_ == readings_.size() || readings_[nextReading_].keysBefore != keysTaken_) return std::nullopt;
+    return readings_[nextReading_++].hundredths;
 }
 
 }  // namespace nalle

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -28,7 +27,7 @@ public:
     // The reading recorded for a clock read after the keys taken so far; nothing when the
     // recording has none there.
     std::optional<int> clockReading();
-    bool allKeysQueued() const { return keys_.empty(); }
+    bool allKeysQueued() const { return nextKey_ == keys_.size(); }
 
 private:
     struct TimedKey {
@@ -40,8 +39,12 @@ private:
         int hundredths;
     };
 
-    std::deque<TimedKey> keys_;
-    std::deque<Reading> readings_;
+    // Both in the recorded order, used from the front: the next key to queue, the next
+    // reading still to come.
+    std::vector<TimedKey> keys_;
+    std::vector<Reading> readings_;
+    std::size_t nextKey_ = 0;
+    std::size_t nextReading_ = 0;
     std::size_t keysTaken_ = 0;
 };
 

@@ -1,8 +1,10 @@
 #include "text_readback.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <tuple>
 
 #include "cp437.h"
 #include "font.h"
@@ -26,18 +28,26 @@ GlyphBits packGlyph(const Glyph& glyph)
 
 bool printableAscii(int code) { return code >= 0x20 && code < 0x7F; }
 
-// Glyph to code; where codes share a glyph, printable ASCII wins, else the lowest code.
-const std::unordered_map<GlyphBits, std::uint8_t>& glyphCodes()
+struct GlyphCode {
+    GlyphBits bits;
+    std::uint8_t code;
+};
+
+// Every code's glyph, sorted by glyph; where codes share a glyph, the one to read comes first:
+// printable ASCII, else the lowest code. (A sorted table, not a hash map: the same lookups
+// with far less code in the web page.)
+const std::array<GlyphCode, 256>& glyphCodes()
 {
     static const auto codes = [] {
-        std::unordered_map<GlyphBits, std::uint8_t> map;
+        std::array<GlyphCode, 256> table{};
         const auto& font = cp437Font();
-        for (int code = 0; code < 256; ++code) {
-            auto [slot, inserted] = map.try_emplace(packGlyph(font[code]), static_cast<std::uint8_t>(code));
-            if (!inserted && printableAscii(code) && !printableAscii(slot->second))
-                slot->second = static_cast<std::uint8_t>(code);
-        }
-        return map;
+        for (int code = 0; code < 256; ++code)
+            table[code] = {packGlyph(font[code]), static_cast<std::uint8_t>(code)};
+        std::sort(table.begin(), table.end(), [](const GlyphCode& a, const GlyphCode& b) {
+            return std::make_tuple(a.bits, !printableAscii(a.code), a.code) <
+                   std::make_tuple(b.bits, !printableAscii(b.code), b.code);
+        });
+        return table;
     }();
     return codes;
 }
@@ -62,8 +72,9 @@ char32_t cellCharacter(const Screen& screen, int row, int column)
     if (!bits) return kUnknownCell;
     if (*bits == 0) return U' ';
     const auto& codes = glyphCodes();
-    auto found = codes.find(*bits);
-    return found == codes.end() ? kUnknownCell : unicodeFromCp437(found->second);
+    auto found = std::lower_bound(codes.begin(), codes.end(), *bits,
+                                  [](const GlyphCode& entry, GlyphBits wanted) { return entry.bits < wanted; });
+    return found == codes.end() || found->bits != *bits ? kUnknownCell : unicodeFromCp437(found->code);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "virtual_clock.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
+
+#include "zero_padded.h"
 
 namespace nalle {
 
@@ -35,10 +37,7 @@ std::string formatSeconds(std::int64_t nanoseconds)
 {
     constexpr std::int64_t kTenThousandth = VirtualClock::kNanosecondsPerSecond / 10'000;
     std::int64_t units = (nanoseconds + kTenThousandth / 2) / kTenThousandth;
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld.%04lld", static_cast<long long>(units / 10'000),
-                  static_cast<long long>(units % 10'000));
-    return text;
+    return zeroPadded(units / 10'000, 0) + '.' + zeroPadded(units % 10'000, 4);
 }
 
 }  // namespace nalle

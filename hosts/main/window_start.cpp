@@ -31,6 +31,7 @@ void sayProblem(const std::string& line)
     std::fprintf(stderr, "nalle: %s\n", line.c_str());
 }
 
+#ifndef NALLE_NO_WINDOW
 // Where the window program is: beside this program (the build folder), else where the
 // install puts it relative to this program's folder, so a moved install still finds it.
 std::string windowProgramPath()
@@ -45,6 +46,7 @@ std::string windowProgramPath()
     }
     return "";
 }
+#endif
 
 int execWindow(int argc, char** argv)
 {

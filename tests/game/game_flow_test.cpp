@@ -11,7 +11,7 @@ namespace {
 TEST(GameFlow, StartSequenceTakesOnlyEnterAndTheModeKeys)
 {
     GameSession s;
-    s.mode = "K";
+    s.mode.assign(1, 'K');  // not = "K": GCC 12 warns falsely (-Wrestrict) on that
     std::vector<ScreenKind> seen;
     s.play([&](GameSession& g) {
         seen.push_back(screenKind(g));

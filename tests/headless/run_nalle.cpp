@@ -23,7 +23,7 @@ NalleRun runNalleHeadless(const std::vector<std::string>& arguments)
 {
     TempFolder scratch;
     std::string command = shellQuoted(NALLE_BINARY) + " --headless";
-    for (const std::string& argument : arguments) command += " " + shellQuoted(argument);
+    for (const std::string& argument : arguments) (command += ' ') += shellQuoted(argument);
     command += " </dev/null >/dev/null 2>" + shellQuoted(scratch.file("stderr"));
     int status = std::system(command.c_str());
     NalleRun run;

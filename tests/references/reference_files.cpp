@@ -181,8 +181,9 @@ bool ReferenceFolder::check(const ReferenceRecord& record, const std::string& ou
 void ReferenceFolder::writeSheets(const std::string& outFolder) const
 {
     constexpr std::size_t kPerSheet = 12;
-    const fs::path folder(path);
-    const std::string name = folder.filename().string();
+    // A folder given with a trailing slash still names its sheets after the run.
+    const fs::path folder = fs::path(path).lexically_normal();
+    const std::string name = (folder.has_filename() ? folder : folder.parent_path()).filename().string();
     fs::create_directories(outFolder);
     std::vector<StepPicture> sheet;
     std::size_t sheets = 0;

@@ -111,12 +111,15 @@ test('the fullscreen button puts the page in fullscreen and takes it out', async
   const { context, page } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
   await settle(page);
   const button = page.locator('#fullscreen-button');
+  // The button follows the fullscreenchange event, which comes after the state itself.
+  const pressed = (state) => page.waitForFunction(
+    (want) => document.getElementById('fullscreen-button').getAttribute('aria-pressed') === want, state);
   await button.click();
   await page.waitForFunction(() => document.fullscreenElement?.id === 'app');
-  assert.equal(await button.getAttribute('aria-pressed'), 'true');
+  await pressed('true');
   await button.click();
   await page.waitForFunction(() => document.fullscreenElement === null);
-  assert.equal(await button.getAttribute('aria-pressed'), 'false');
+  await pressed('false');
   await context.close();
 });
 
