@@ -24,15 +24,18 @@ export function fail(message, code = 2) {
   process.exit(code);
 }
 
-export function parseArguments(argv) {
+// extra names a test's own options ({ '--round-keys': 'roundKeys' }); those in needed must
+// be given too.
+export function parseArguments(argv, extra = {}, needed = []) {
   const options = {};
-  const names = { '--page': 'page', '--nalle': 'nalle', '--out': 'out' };
+  const names = { '--page': 'page', '--nalle': 'nalle', '--out': 'out', ...extra };
   for (let i = 0; i < argv.length; i += 2) {
     const name = names[argv[i]];
-    if (!name || i + 1 >= argv.length) fail('usage: node TEST.mjs --page DIR --nalle PATH [--out DIR]');
+    if (!name || i + 1 >= argv.length) fail(`usage: node TEST.mjs ${Object.keys(names).map((n) => `${n} ARG`).join(' ')}`);
     options[name] = path.resolve(argv[i + 1]);
   }
   if (!options.page || !options.nalle) fail('--page DIR and --nalle PATH are both needed');
+  for (const name of needed) if (!options[names[name]]) fail(`${name} is needed`);
   if (!fs.existsSync(path.join(options.page, 'index.html'))) fail(`no built page in ${options.page}`);
   if (!fs.existsSync(options.nalle)) fail(`no nalle binary at ${options.nalle}`);
   options.out ??= fs.mkdtempSync(path.join(os.tmpdir(), 'nalle-page-'));

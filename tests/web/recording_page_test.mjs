@@ -12,59 +12,19 @@
 // (skipped) when Chromium or playwright-core is not installed.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 
+import { launchChromium, parseArguments } from './page_harness.mjs';
 import { pressKey, typeWithDevTools } from './page_keys.mjs';
 import { differences, reducePng } from './screen_image.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const kSettleMilliseconds = 30000;
 const kViewport = { width: 1280, height: 800 };
-const kChromiumFlags = ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--no-first-run'];
-
-function fail(message, code = 2) {
-  console.error(`recording_page_test: ${message}`);
-  process.exit(code);
-}
-
-function parseArguments(argv) {
-  const options = {};
-  const names = { '--page': 'page', '--nalle': 'nalle', '--round-keys': 'roundKeys', '--out': 'out', '--keep': 'keep' };
-  for (let i = 0; i < argv.length; i += 2) {
-    const name = names[argv[i]];
-    if (!name || i + 1 >= argv.length) fail('usage: node recording_page_test.mjs --page DIR --nalle PATH --round-keys PATH');
-    options[name] = path.resolve(argv[i + 1]);
-  }
-  if (!options.page || !options.nalle || !options.roundKeys) fail('--page, --nalle and --round-keys are needed');
-  if (!fs.existsSync(path.join(options.page, 'index.html'))) fail(`no built page in ${options.page}`);
-  options.out ??= fs.mkdtempSync(path.join(os.tmpdir(), 'nalle-recording-page-'));
-  fs.mkdirSync(options.out, { recursive: true });
-  return options;
-}
-
-function findOnPath(names) {
-  for (const folder of (process.env.PATH ?? '').split(path.delimiter)) {
-    for (const name of names) {
-      const candidate = path.join(folder, name);
-      if (fs.existsSync(candidate)) return candidate;
-    }
-  }
-  return null;
-}
-
-const options = parseArguments(process.argv.slice(2));
-const chromiumPath = process.env.CHROMIUM ?? findOnPath(['chromium', 'chromium-browser']);
-if (!chromiumPath) fail('chromium not found on PATH; run scripts/setup.sh', 77);
-let playwright;
-try {
-  playwright = await import('playwright-core');
-} catch {
-  fail('playwright-core is not installed; run scripts/setup.sh (npm ci in tests/web)', 77);
-}
+const options = parseArguments(process.argv.slice(2), { '--round-keys': 'roundKeys', '--keep': 'keep' },
+  ['--round-keys']);
 
 let server;
 let browser;
@@ -72,7 +32,7 @@ let imagePage;
 
 before(async () => {
   server = await serveFolder(options.page);
-  browser = await playwright.chromium.launch({ executablePath: chromiumPath, args: kChromiumFlags });
+  browser = await launchChromium();
   imagePage = await browser.newPage();
 });
 
