@@ -15,31 +15,15 @@
 #include "draw_commands.h"
 #include "figures.h"
 #include "game.h"
-#include "game_session.h"
+#include "headless_host.h"
 #include "illegal_function_call.h"
+#include "one_game_script.h"
 #include "screen.h"
-#include "screen_kind.h"
 #include "text_readback.h"
 #include "world_map.h"
 
 namespace nalle::testing {
 namespace {
-
-// Plays one game to its end prompt by reading the screen, and returns the keys it took.
-std::vector<KeyText> scriptOfOneGame(bool win)
-{
-    GameSession s;
-    s.play([&](GameSession& g) {
-        switch (screenKind(g)) {
-        case ScreenKind::Title: g.type("\r\r"); break;
-        case ScreenKind::ModePrompt: g.type("v"); break;
-        case ScreenKind::Round: g.type(win ? g.lettersOf(g.answerFor(g.question())) : "1234567"); break;
-        case ScreenKind::ContinuePrompt: g.type("1"); break;
-        default: break;
-        }
-    });
-    return s.typedKeys();
-}
 
 int playGames(bool win, int count)
 {
