@@ -23,7 +23,6 @@ namespace nalle {
 namespace {
 
 constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 constexpr const char* kWindowProgram = "nalle-window";
 
 void sayProblem(const std::string& line)
@@ -73,21 +72,8 @@ int execWindow(int argc, char** argv)
 
 int startWindow(int argc, char** argv)
 {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    auto parsed = parseWindowOptions(args);
-    if (auto* error = std::get_if<WindowOptionError>(&parsed)) {
-        sayProblem(error->message);
-        return kExitUsage;
-    }
-    const WindowOptions& options = std::get<WindowOptions>(parsed);
-    if (options.help) {
-        std::fputs(windowUsage().c_str(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("nalle %s\n", NALLE_VERSION);
-        return 0;
-    }
+    auto read = readWindowCommandLine(argc, argv, NALLE_VERSION);
+    if (auto* exitCode = std::get_if<int>(&read)) return *exitCode;
     return execWindow(argc, argv);
 }
 

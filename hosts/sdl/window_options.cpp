@@ -1,6 +1,7 @@
 #include "window_options.h"
 
 #include <charconv>
+#include <cstdio>
 #include <utility>
 
 #include "program_help.h"
@@ -117,6 +118,25 @@ std::string windowUsage()
            "                 tallenna kuva / save the picture as nalle-YYYYMMDD-HHMMSS.png\n"
            "\n"
            "Ikkunan sulkeminen lopettaa pelin. / Closing the window ends the game.\n";
+}
+
+std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv, const char* version)
+{
+    auto parsed = parseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto* error = std::get_if<WindowOptionError>(&parsed)) {
+        std::fprintf(stderr, "nalle: %s\n", error->message.c_str());
+        return 2;
+    }
+    const WindowOptions& options = std::get<WindowOptions>(parsed);
+    if (options.help) {
+        std::fputs(windowUsage().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("nalle %s\n", version);
+        return 0;
+    }
+    return options;
 }
 
 }  // namespace nalle

@@ -31,4 +31,9 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
 // What --help prints.
 std::string windowUsage();
 
+// Reads the command line (argv[0] the program) and answers --help, --version (as
+// "nalle VERSION") and a refused option (one line on stderr) on the spot: the options to
+// play with, or the exit code to end with.
+std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv, const char* version);
+
 }  // namespace nalle
