@@ -1,6 +1,8 @@
 #include "window_display.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -64,8 +66,8 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
                      options.scale, wanted.width, wanted.height, desktop.width, desktop.height, scale, scale);
     }
     PixelSize size = windowSizeForScale(scale);
-    // Hidden until the renderer is made: making it may replace the window with one that
-    // suits the renderer, which would show as a flash.
+    // Hidden until its drawing is set up: making a renderer may replace the window with one
+    // that suits the renderer, which would show as a flash.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow("nalle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, flags);
@@ -74,7 +76,7 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
     SDL_SetWindowMaximumSize(window_, kLargestWindowSide, kLargestWindowSide);
     SDL_AddEventWatch(keepWindowDrawable, window_);
     if (options.fullscreen) setFullscreen(true);
-    createRenderer();
+    prepareDrawing();
     framePeriod_ = refreshPeriod(window_);
     SDL_ShowWindow(window_);
 }
@@ -87,6 +89,18 @@ WindowDisplay::~WindowDisplay()
         SDL_DelEventWatch(keepWindowDrawable, window_);
         SDL_DestroyWindow(window_);
     }
+}
+
+// SDL's own renderer draws into the window's surface, through a texture as large as the
+// window: drawing the picture straight into that surface spares making and filling the
+// texture before the first frame, and a copy of it each frame after. Another renderer
+// (SDL_RENDER_DRIVER=opengl, say), or a window that has no surface, is drawn through SDL's
+// renderer.
+void WindowDisplay::prepareDrawing()
+{
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0 && SDL_GetWindowSurface(window_)) return;
+    createRenderer();
 }
 
 void WindowDisplay::createRenderer()
@@ -129,7 +143,47 @@ void WindowDisplay::present(const Screen& screen)
     shown_.swap(next_);
     shownVersion_ = screen.version();
     exposed_ = false;
+    if (renderer_)
+        presentWithRenderer();
+    else
+        presentOnSurface();
+    // The icon is drawn and handed over once the first picture is up: the title screen
+    // comes first.
+    if (!iconSet_) {
+        setWindowIcon(window_);
+        iconSet_ = true;
+    }
+}
 
+void WindowDisplay::presentOnSurface()
+{
+    // Made again after each change of size: SDL drops the old one then.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    PixelRect area = pictureArea({surface->w, surface->h});
+    if (area.width != surface->w || area.height != surface->h)
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (area.width > 0 && area.height > 0 && (!SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0)) {
+        scaler_.resize(area.width, area.height);
+        auto* corner = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(area.y) * surface->pitch +
+                       static_cast<std::ptrdiff_t>(area.x) * surface->format->BytesPerPixel;
+        Uint32 format = surface->format->format;
+        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+            // The frame's 0xFFRRGGBB words are these pixels as they are.
+            scaler_.scale(shown_, reinterpret_cast<std::uint32_t*>(corner),
+                          static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t));
+        } else {
+            scaler_.scale(shown_, scaled_);
+            SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, scaled_.data(),
+                              area.width * static_cast<int>(sizeof(std::uint32_t)), format, corner, surface->pitch);
+        }
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    }
+    SDL_UpdateWindowSurface(window_);
+}
+
+void WindowDisplay::presentWithRenderer()
+{
     PixelSize output{};
     SDL_GetRendererOutputSize(renderer_, &output.width, &output.height);
     PixelRect area = pictureArea(output);
@@ -154,12 +208,6 @@ void WindowDisplay::present(const Screen& screen)
         SDL_RenderCopy(renderer_, picture_, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
-    // The icon is drawn and handed over once the first picture is up: the title screen
-    // comes first.
-    if (!iconSet_) {
-        setWindowIcon(window_);
-        iconSet_ = true;
-    }
 }
 
 void WindowDisplay::setTitleNote(const std::string& note)

@@ -41,11 +41,14 @@ public:
 private:
     void setFullscreen(bool on);
     void coverDisplay(bool on);
+    void prepareDrawing();
     void createRenderer();
+    void presentOnSurface();
+    void presentWithRenderer();
     bool preparePicture(PixelSize size);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // none when the picture is drawn into the window's surface
     SDL_Texture* picture_ = nullptr;  // the scaled screen, one texel per output pixel
     PixelSize pictureSize_{};
     SharpScaler scaler_;
