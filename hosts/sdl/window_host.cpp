@@ -31,7 +31,7 @@ void WindowHost::keyTaken(const KeyText&)
 
 void WindowHost::waitForInput()
 {
-    events_.pump();
+    pumpEvents();
     feedReplay(Clock::now());
     if (!keys_.empty()) return;
     if (replay_ && replay_->allKeysQueued() && !replayEndSaid_) {
@@ -79,7 +79,7 @@ double WindowHost::clockSeconds()
 void WindowHost::runUntil(Clock::time_point deadline, bool untilKey)
 {
     for (;;) {
-        events_.pump();
+        pumpEvents();
         Clock::time_point now = Clock::now();
         Clock::time_point nextKey = feedReplay(now);
         if (untilKey && !keys_.empty()) return;
@@ -88,6 +88,17 @@ void WindowHost::runUntil(Clock::time_point deadline, bool untilKey)
         if (now >= deadline) return;
         sleepForEvent(wake - now);
     }
+}
+
+void WindowHost::pumpEvents()
+{
+    // Until the first picture is up the events waiting are the window's own (shown,
+    // exposed): the title screen goes up first, and they are read after.
+    if (!firstPresentDone_) {
+        presentIfDue(Clock::now());
+        firstPresentDone_ = true;
+    }
+    events_.pump();
 }
 
 WindowHost::Clock::time_point WindowHost::presentIfDue(Clock::time_point now)

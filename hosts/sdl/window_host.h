@@ -38,6 +38,8 @@ private:
     // Handles events and shows changes until the deadline, or until a key waits when
     // untilKey is set.
     void runUntil(Clock::time_point deadline, bool untilKey);
+    // Handles the events waiting, after the first present.
+    void pumpEvents();
     // Presents when the screen changed and a frame is due; returns when the next
     // present may come, or Clock::time_point::max() when nothing waits to be shown.
     Clock::time_point presentIfDue(Clock::time_point now);
@@ -51,6 +53,7 @@ private:
     Speaker& speaker_;
     EventPump events_;
     Clock::time_point nextPresent_{};
+    bool firstPresentDone_ = false;
     ReplaySchedule* replay_ = nullptr;
     Clock::time_point replayStart_{};
     bool replayEndSaid_ = false;
