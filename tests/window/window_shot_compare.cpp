@@ -1,13 +1,15 @@
-// window_shot_compare [--whole] [--reduced OUT.png] CAPTURE.png EXPECTED.png
+// window_shot_compare [--whole] [--tolerance N] [--reduced OUT.png] CAPTURE.png EXPECTED.png
 //
 // Reduces a capture of the game's window to the 320x200 screen it shows and compares it
 // with an expected screen (a headless run's --screen picture). The picture fills the
 // largest centred 4:3 area of the window; each screen pixel is read at the centre of its
 // scaled block, and everything round the area must be black. --whole: the capture is
-// itself a 320x200 screen (a PrintScreen shot).
+// itself a 320x200 screen (a PrintScreen shot). --tolerance N: a pixel whose channels are
+// each at most N off still counts as the same (a display with fewer bits a colour).
 // Exit 0: the same; 1: they differ (first differences on stdout); 2: bad input.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -35,16 +37,27 @@ Area largest4To3(int width, int height)
     return area;
 }
 
-bool isBlack(const std::uint8_t* p) { return p[0] == 0 && p[1] == 0 && p[2] == 0; }
+bool isClose(const std::uint8_t* a, const std::uint8_t* b, int tolerance)
+{
+    for (int channel = 0; channel < 3; ++channel)
+        if (std::abs(a[channel] - b[channel]) > tolerance) return false;
+    return true;
+}
+
+bool isBlack(const std::uint8_t* p, int tolerance)
+{
+    static constexpr std::uint8_t kBlack[3] = {0, 0, 0};
+    return isClose(p, kBlack, tolerance);
+}
 
 // Pixels outside the area that are not black; the first one is reported.
-int countLitBorder(const nalle::RgbPicture& capture, Area area)
+int countLitBorder(const nalle::RgbPicture& capture, Area area, int tolerance)
 {
     int lit = 0;
     for (int y = 0; y < capture.height; ++y) {
         for (int x = 0; x < capture.width; ++x) {
             bool inside = x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
-            if (inside || isBlack(capture.at(x, y))) continue;
+            if (inside || isBlack(capture.at(x, y), tolerance)) continue;
             if (lit++ == 0) std::printf("border pixel (%d,%d) is not black\n", x, y);
         }
     }
@@ -64,14 +77,14 @@ nalle::RgbPicture reduce(const nalle::RgbPicture& capture, Area area)
     return screen;
 }
 
-int countDifferences(const nalle::RgbPicture& shown, const nalle::RgbPicture& expected)
+int countDifferences(const nalle::RgbPicture& shown, const nalle::RgbPicture& expected, int tolerance)
 {
     int differ = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const std::uint8_t* a = shown.at(x, y);
             const std::uint8_t* b = expected.at(x, y);
-            if (std::memcmp(a, b, 3) == 0) continue;
+            if (isClose(a, b, tolerance)) continue;
             if (differ++ < 5)
                 std::printf("(%d,%d): window %02X%02X%02X, expected %02X%02X%02X\n", x, y, a[0], a[1], a[2], b[0],
                             b[1], b[2]);
@@ -80,9 +93,12 @@ int countDifferences(const nalle::RgbPicture& shown, const nalle::RgbPicture& ex
     return differ;
 }
 
+constexpr const char* kUsage = "usage: window_shot_compare [--whole] [--tolerance N] [--reduced OUT.png] CAPTURE EXPECTED";
+
 int compare(int argc, char** argv)
 {
     bool whole = false;
+    int tolerance = 0;
     std::string reducedPath;
     std::string paths[2];
     int pathCount = 0;
@@ -90,14 +106,16 @@ int compare(int argc, char** argv)
         std::string arg = argv[i];
         if (arg == "--whole")
             whole = true;
+        else if (arg == "--tolerance" && i + 1 < argc)
+            tolerance = std::stoi(argv[++i]);
         else if (arg == "--reduced" && i + 1 < argc)
             reducedPath = argv[++i];
         else if (pathCount < 2 && !arg.starts_with("--"))
             paths[pathCount++] = arg;
         else
-            throw std::invalid_argument("usage: window_shot_compare [--whole] [--reduced OUT.png] CAPTURE EXPECTED");
+            throw std::invalid_argument(kUsage);
     }
-    if (pathCount != 2) throw std::invalid_argument("usage: window_shot_compare [--whole] [--reduced OUT.png] CAPTURE EXPECTED");
+    if (pathCount != 2) throw std::invalid_argument(kUsage);
 
     nalle::RgbPicture capture = nalle::readPngPicture(paths[0]);
     nalle::RgbPicture expected = nalle::readPngPicture(paths[1]);
@@ -109,10 +127,10 @@ int compare(int argc, char** argv)
         throw std::invalid_argument(paths[0] + " is smaller than the screen");
 
     Area area = largest4To3(capture.width, capture.height);
-    int lit = whole ? 0 : countLitBorder(capture, area);
+    int lit = whole ? 0 : countLitBorder(capture, area, tolerance);
     nalle::RgbPicture shown = whole ? capture : reduce(capture, area);
     if (!reducedPath.empty()) nalle::writePngPicture(reducedPath, shown);
-    int differ = countDifferences(shown, expected);
+    int differ = countDifferences(shown, expected, tolerance);
     if (differ == 0 && lit == 0) {
         std::printf("same\n");
         return 0;

@@ -26,12 +26,13 @@ need_tools() {
     done
 }
 
-# Starts Xvfb on a display number it picks itself. -noreset: the keyboard layout set
-# below would otherwise be lost when the first client leaves.
-start_xvfb() {
+# Starts Xvfb on a display number it picks itself, with 24 bits a pixel unless given
+# another depth. -noreset: the keyboard layout set below would otherwise be lost when the
+# first client leaves.
+start_xvfb() {  # [depth]
     need_tools Xvfb setxkbmap xdotool import
-    local fd_file="$work_dir/display"
-    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 1280x1024x24 9>"$fd_file" 2>"$work_dir/xvfb.log" &
+    local fd_file="$work_dir/display" depth=${1:-24}
+    Xvfb -displayfd 9 -noreset -nolisten tcp -screen 0 "1280x1024x$depth" 9>"$fd_file" 2>"$work_dir/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$fd_file" ] && break
@@ -61,19 +62,22 @@ capture() {  # window, output png
     timeout 5 import -window "$1" "$2" 2>/dev/null
 }
 
-# Waits until the window shows the expected 320x200 screen.
+# Waits until the window shows the expected 320x200 screen; compare_options go to the
+# compare tool.
+compare_options=()
 wait_for_screen() {  # window, expected png, what, seconds
     local window=$1 expected=$2 what=$3 seconds=${4:-30}
     local shot="$work_dir/shot.png" result=
     local tries=$((seconds * 10))
     for _ in $(seq "$tries"); do
         if capture "$window" "$shot"; then
-            result=$("$compare_tool" "$shot" "$expected" 2>&1) && { echo "ok: $what"; return 0; }
+            result=$("$compare_tool" "${compare_options[@]}" "$shot" "$expected" 2>&1) &&
+                { echo "ok: $what"; return 0; }
         fi
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $what"
         sleep 0.1
     done
-    "$compare_tool" --reduced "$work_dir/reduced.png" "$shot" "$expected" >/dev/null 2>&1
+    "$compare_tool" "${compare_options[@]}" --reduced "$work_dir/reduced.png" "$shot" "$expected" >/dev/null 2>&1
     fail "the window never showed $what: $result"
 }
 
