@@ -164,22 +164,28 @@ void WindowDisplay::presentOnSurface()
     if (area.width != surface->w || area.height != surface->h)
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     if (area.width > 0 && area.height > 0 && (!SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0)) {
-        scaler_.resize(area.width, area.height);
-        auto* corner = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(area.y) * surface->pitch +
-                       static_cast<std::ptrdiff_t>(area.x) * surface->format->BytesPerPixel;
-        Uint32 format = surface->format->format;
-        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-            // The frame's 0xFFRRGGBB words are these pixels as they are.
-            scaler_.scale(shown_, reinterpret_cast<std::uint32_t*>(corner),
-                          static_cast<std::size_t>(surface->pitch) / sizeof(std::uint32_t));
-        } else {
-            scaler_.scale(shown_, scaled_);
-            SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, scaled_.data(),
-                              area.width * static_cast<int>(sizeof(std::uint32_t)), format, corner, surface->pitch);
-        }
+        scaleInto(*surface, area);
         if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     }
     SDL_UpdateWindowSurface(window_);
+}
+
+void WindowDisplay::scaleInto(SDL_Surface& surface, PixelRect area)
+{
+    scaler_.resize(area.width, area.height);
+    auto* corner = static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(area.y) * surface.pitch +
+                   static_cast<std::ptrdiff_t>(area.x) * surface.format->BytesPerPixel;
+    Uint32 format = surface.format->format;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        // The frame's 0xFFRRGGBB words are these pixels as they are: scaled straight in.
+        scaler_.scale(shown_, reinterpret_cast<std::uint32_t*>(corner),
+                      static_cast<std::size_t>(surface.pitch) / sizeof(std::uint32_t));
+        return;
+    }
+    // Fewer bits a pixel (a 16-bit display): converted on the way.
+    scaler_.scale(shown_, scaled_);
+    SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, scaled_.data(),
+                      area.width * static_cast<int>(sizeof(std::uint32_t)), format, corner, surface.pitch);
 }
 
 void WindowDisplay::presentWithRenderer()

@@ -44,6 +44,7 @@ private:
     void prepareDrawing();
     void createRenderer();
     void presentOnSurface();
+    void scaleInto(SDL_Surface& surface, PixelRect area);
     void presentWithRenderer();
     bool preparePicture(PixelSize size);
 

@@ -53,9 +53,10 @@ public:
         // SDL would turn SIGINT and SIGTERM into a closed window, exit code 0; the game
         // notes them itself and ends with 128 + the signal (end_signals.h).
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // A 320x200 picture needs no graphics card: SDL's own renderer draws it in a few
-        // milliseconds and opens the window far sooner than loading an OpenGL driver
-        // does. SDL_RENDER_DRIVER in the environment still picks another one.
+        // A 320x200 picture needs no graphics card: drawn as SDL's own renderer draws,
+        // into the window's surface (WindowDisplay), it takes a few milliseconds and the
+        // window opens far sooner than loading an OpenGL driver lets it.
+        // SDL_RENDER_DRIVER in the environment still picks a renderer.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         int failed = 0;
