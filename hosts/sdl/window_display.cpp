@@ -182,7 +182,7 @@ void WindowDisplay::scaleInto(SDL_Surface& surface, PixelRect area)
                       static_cast<std::size_t>(surface.pitch) / sizeof(std::uint32_t));
         return;
     }
-    // Fewer bits a pixel (a 16-bit display): converted on the way.
+    // Pixels of another layout (a 16-bit display, say): converted on the way.
     scaler_.scale(shown_, scaled_);
     SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, scaled_.data(),
                       area.width * static_cast<int>(sizeof(std::uint32_t)), format, corner, surface.pitch);
