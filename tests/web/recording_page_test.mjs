@@ -218,6 +218,25 @@ test('a game played on the page is recorded, saved and replayed exactly', async 
     const message = await page.evaluate(() => nallePage.message);
     assert.equal(message, 'nalle: recording: format 2; this program reads format 1');
   });
+
+  await t.test('a recording cut off in its last item is said so and replays up to there', async () => {
+    const text = fs.readFileSync(saved, 'utf8');
+    const lastItem = text.lastIndexOf('{');
+    const cut = text.slice(0, lastItem + 2);
+    const line = cut.split('\n').length;
+    const byte = Buffer.byteLength(cut.slice(0, lastItem)) + 1;
+    const reloaded = page.waitForEvent('load');
+    await page.evaluate((cutText) => {
+      const data = new DataTransfer();
+      data.items.add(new File([cutText], 'cut.rec', { type: 'text/plain' }));
+      window.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, cut);
+    await reloaded;
+    await page.waitForFunction(() => window.nallePage && nallePage.waits > 0, null, { timeout: kSettleMilliseconds });
+    assert.equal(await page.locator('#recording-status').textContent(),
+      `nalle: recording: line ${line} is cut off (unclosed "{" at byte ${byte}); replayed up to there`);
+    assert.equal(await page.evaluate(() => nallePage.stopped), false, 'the replay stopped the page');
+  });
   assert.deepEqual(errors, []);
   await context.close();
 });
