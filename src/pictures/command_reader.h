@@ -23,11 +23,9 @@ public:
         skipBlanks();
         return c;
     }
-    bool nextIsLetter() const  // the next character is a letter A to Z
+    bool nextIsLetter() const  // the next character is a letter A to Z, in either case
     {
-        if (atEnd()) return false;
-        const char c = peek();
-        return c >= 'A' && c <= 'Z';
+        return !atEnd() && static_cast<unsigned char>((text_[position_] | 0x20) - 'a') < 26;
     }
 
     // A number: "+" signs skipped, each "-" negates, decimal digits accumulated in 16 bits,
@@ -41,6 +39,13 @@ private:
     {
         const bool lower = static_cast<unsigned char>(c - 'a') < 26;
         return static_cast<char>(c - (lower ? 'a' - 'A' : 0));
+    }
+    // Digits, signs and separators are the same in either case: read as they stand.
+    char peekAsIs() const { return text_[position_]; }  // only when not atEnd
+    void skip()  // past the next character; only when not atEnd
+    {
+        ++position_;
+        skipBlanks();
     }
     void skipBlanks()
     {
