@@ -7,11 +7,6 @@ namespace {
 
 constexpr int kDigitsBeforeMoreText = 4;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::int16_t CommandReader::readNumber()

@@ -135,11 +135,20 @@ private:
         const int length = width > height ? width : height;
         const int stride = ((dx > 0) - (dx < 0)) + ((dy > 0) - (dy < 0)) * kScreenWidth;
         const auto paint = static_cast<std::uint8_t>(colour);
-        std::uint8_t* cell = pixels_.data() + indexOf(from.x, from.y);
+        std::uint8_t* first = pixels_.data() + indexOf(from.x, from.y);
         int changed = 0;
-        for (int step = 0; step <= length; ++step, cell += stride) {
-            changed |= *cell ^ paint;
-            *cell = paint;
+        // The first four pixels without a loop to leave: most steps are that short and of
+        // every length, which a loop's end would make the processor guess wrong. Past the
+        // line's end the first pixel is set again instead.
+        for (int step = 0; step < 4; ++step) {
+            std::uint8_t& cell = first[step <= length ? step * stride : 0];
+            changed |= cell ^ paint;
+            cell = paint;
+        }
+        for (int step = 4; step <= length; ++step) {
+            std::uint8_t& cell = first[step * stride];
+            changed |= cell ^ paint;
+            cell = paint;
         }
         if (changed) ++version_;
         return true;
