@@ -7,28 +7,25 @@ namespace {
 
 constexpr int kDigitsBeforeMoreText = 4;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::int16_t CommandReader::readNumber()
 {
     bool negative = false;
-    while (!atEnd() && (peek() == '+' || peek() == '-')) {
-        if (take() == '-') negative = !negative;
+    while (!atEnd() && (peekAsIs() == '+' || peekAsIs() == '-')) {
+        if (peekAsIs() == '-') negative = !negative;
+        skip();
     }
     std::uint16_t value = 0;
     int digits = 0;
-    while (!atEnd() && isDigit(peek())) {
-        value = static_cast<std::uint16_t>(value * 10 + (take() - '0'));
+    while (!atEnd() && isDigit(peekAsIs())) {
+        value = static_cast<std::uint16_t>(value * 10 + (peekAsIs() - '0'));
+        skip();
         ++digits;
         // A fifth digit must be the last character of the string.
         if (digits > kDigitsBeforeMoreText && !atEnd()) throw IllegalFunctionCall();
     }
-    if (!atEnd() && peek() == ';') take();
+    if (!atEnd() && peekAsIs() == ';') skip();
     const auto signedValue = static_cast<std::int16_t>(value);
     return negative ? static_cast<std::int16_t>(-signedValue) : signedValue;
 }

@@ -23,11 +23,17 @@ public:
         skipBlanks();
         return c;
     }
-    bool nextIsLetter() const  // the next character is a letter A to Z
+    // A step's count: 1 when a letter or the end follows, else the number there. The two
+    // usual cases, a letter next or one digit and then a letter or the end, are told apart
+    // without a branch: the strings mix them at random, so a branch would guess wrong.
+    int readCount()
     {
-        if (atEnd()) return false;
-        const char c = peek();
-        return c >= 'A' && c <= 'Z';
+        const bool letterNext = letterOrEndAt(position_);
+        const char next = atEnd() ? 'A' : text_[position_];
+        const bool oneDigit = isDigit(next) & letterOrEndAt(position_ + 1);
+        if (!(letterNext | oneDigit)) return readNumber();
+        position_ += oneDigit;  // a letter or the end follows: no blanks to pass
+        return letterNext ? 1 : next - '0';
     }
 
     // A number: "+" signs skipped, each "-" negates, decimal digits accumulated in 16 bits,
@@ -36,11 +42,23 @@ public:
     std::int16_t readNumber();
 
 private:
+    static bool isDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+    bool letterOrEndAt(std::size_t position) const
+    {
+        return position >= text_.size() || static_cast<unsigned char>((text_[position] | 0x20) - 'a') < 26;
+    }
     // Without a branch: the map's strings mix cases at random, so a branch would guess wrong.
     static char upperCase(char c)
     {
         const bool lower = static_cast<unsigned char>(c - 'a') < 26;
         return static_cast<char>(c - (lower ? 'a' - 'A' : 0));
+    }
+    // Digits, signs and separators are the same in either case: read as they stand.
+    char peekAsIs() const { return text_[position_]; }  // only when not atEnd
+    void skip()  // past the next character; only when not atEnd
+    {
+        ++position_;
+        skipBlanks();
     }
     void skipBlanks()
     {

@@ -94,7 +94,7 @@ private:
     // U D L R E F G H: the count is 1 when a letter or the end follows.
     void stepMove(int dx, int dy)
     {
-        const int count = (reader_.atEnd() || reader_.nextIsLetter()) ? 1 : reader_.readNumber();
+        const int count = reader_.readCount();
         const int distance = scaled(count);
         moveBy({dx * distance, dy * distance});
     }

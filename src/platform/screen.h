@@ -43,10 +43,17 @@ class Screen {
 public:
     using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
+    // A pixel of a run still to fill, and the run in the row above or below it was found
+    // from (already filled; none for the first seed), which need not be looked at again.
+    struct FillSeed {
+        int index;
+        int parentFirst;
+        int parentLast;
+    };
     // What paint works in, kept from fill to fill so a fill allocates nothing.
     struct FillScratch {
         std::array<std::uint64_t, (kScreenWidth * kScreenHeight + 63) / 64> filled{};  // all clear between fills
-        std::vector<int> seeds;
+        std::vector<FillSeed> seeds;
     };
 
     Screen();
@@ -76,7 +83,10 @@ public:
     int drawingColour() const { return drawingColour_; }
     void setDrawingColour(int colour);  // reduced like any colour argument
     // A segment in the drawing colour, both ends included, clipped; leaves the pen alone.
-    void drawSegment(Point from, Point to);
+    void drawSegment(Point from, Point to)
+    {
+        if (!drawStraight(from, to, drawingColour_)) drawLine(from, to, drawingColour_);
+    }
     // Scale (in quarter pixels, 4 = one pixel per unit) and turn angle (degrees) of drawing
     // strings; clearScreen puts them back to 4 and 0.
     int drawScale() const { return drawScale_; }
@@ -110,6 +120,39 @@ private:
     // Sets count pixels from index on, all on the screen; true if any changed.
     bool setSpan(std::size_t index, int count, std::uint8_t colour);
     void drawLine(Point from, Point to, int colour);
+    // A line along a row, a column or a diagonal with both ends on the screen (nearly
+    // every step of a drawing string): one stride from pixel to pixel, the same pixels as
+    // drawLine's walk. False, with nothing drawn, for any other line. Inline: drawing
+    // strings call it for every step.
+    bool drawStraight(Point from, Point to, int colour)
+    {
+        if (!onScreen(from.x, from.y) || !onScreen(to.x, to.y)) return false;
+        const int dx = to.x - from.x;
+        const int dy = to.y - from.y;
+        const int width = dx < 0 ? -dx : dx;
+        const int height = dy < 0 ? -dy : dy;
+        if (!((width == height) | (width == 0) | (height == 0))) return false;  // one branch, not three
+        const int length = width > height ? width : height;
+        const int stride = ((dx > 0) - (dx < 0)) + ((dy > 0) - (dy < 0)) * kScreenWidth;
+        const auto paint = static_cast<std::uint8_t>(colour);
+        std::uint8_t* first = pixels_.data() + indexOf(from.x, from.y);
+        int changed = 0;
+        // The first four pixels without a loop to leave: most steps are that short and of
+        // every length, which a loop's end would make the processor guess wrong. Past the
+        // line's end the first pixel is set again instead.
+        for (int step = 0; step < 4; ++step) {
+            std::uint8_t& cell = first[step <= length ? step * stride : 0];
+            changed |= cell ^ paint;
+            cell = paint;
+        }
+        for (int step = 4; step <= length; ++step) {
+            std::uint8_t& cell = first[step * stride];
+            changed |= cell ^ paint;
+            cell = paint;
+        }
+        if (changed) ++version_;
+        return true;
+    }
     // A line's pixels from start, all on the screen: major steps, each with a minor step
     // where the path's minor offset grows.
     void drawUnclipped(std::size_t start, int major, int minor, int majorStride, int minorStride, int colour);

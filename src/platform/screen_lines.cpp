@@ -65,6 +65,7 @@ std::pair<int, int> stepsOnScreen(int start, int direction, int length, int limi
 // coordinate lies on the screen are walked, so an off-screen stretch costs nothing.
 void Screen::drawLine(Point from, Point to, int colour)
 {
+    if (drawStraight(from, to, colour)) return;
     if (to.y < from.y) std::swap(from, to);  // drawn from the end with the smaller y
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;
@@ -109,11 +110,6 @@ void Screen::drawUnclipped(std::size_t start, int major, int minor, int majorStr
         cell = paint;
     }
     if (changed) ++version_;
-}
-
-void Screen::drawSegment(Point from, Point to)
-{
-    drawLine(from, to, drawingColour_);
 }
 
 void Screen::line(int x1, int y1, int x2, int y2, int colour)

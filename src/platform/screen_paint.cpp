@@ -18,14 +18,16 @@ constexpr unsigned kWordBits = 64;
 // a pixel into or out of the border colour except by filling a whole run, so a run
 // keeps its extent: once filled, any later seed in it is done at once. The seeds and the
 // marks of filled runs live in the screen's scratch, so a fill allocates nothing once
-// the seed store has grown to what the pictures need.
+// the seed store has grown to what the pictures need. When the fill colour is the border
+// colour (every fill the pictures make), a filled run is border and needs no marks.
 class ScanLineFill {
 public:
     ScanLineFill(Screen::Pixels& pixels, Screen::FillScratch& scratch, int fill, int border)
         : cells_(pixels.data()),
           scratch_(scratch),
           fill_(static_cast<std::uint8_t>(fill)),
-          border_(static_cast<std::uint8_t>(border))
+          border_(static_cast<std::uint8_t>(border)),
+          marksNeeded_(fill != border)
     {
     }
     ScanLineFill(const ScanLineFill&) = delete;
@@ -35,11 +37,11 @@ public:
     bool run(int x, int y)
     {
         bool changedAny = false;
-        std::vector<int>& seeds = scratch_.seeds;
+        std::vector<Screen::FillSeed>& seeds = scratch_.seeds;
         seeds.clear();
-        seeds.push_back(y * kScreenWidth + x);
+        seeds.push_back({y * kScreenWidth + x, 0, -1});
         while (!seeds.empty()) {
-            const int seed = seeds.back();
+            const Screen::FillSeed seed = seeds.back();
             seeds.pop_back();
             changedAny |= fillRunAt(seed);
         }
@@ -54,37 +56,48 @@ private:
         return (scratch_.filled[at / kWordBits] >> (at % kWordBits)) & 1;
     }
 
-    bool fillRunAt(int seed)
+    bool fillRunAt(const Screen::FillSeed& seed)
     {
-        if (isBorder(seed) || isFilled(seed)) return false;
-        const int row = static_cast<int>(static_cast<unsigned>(seed) / kScreenWidth);
+        if (isBorder(seed.index) || (marksNeeded_ && isFilled(seed.index))) return false;
+        const int row = static_cast<int>(static_cast<unsigned>(seed.index) / kScreenWidth);
         const int rowStart = row * kScreenWidth;
         const int rowEnd = rowStart + kScreenWidth;  // one past the row's last pixel
-        const int left = lastOfColour(cells_, rowStart, seed, border_) + 1;
-        const int right = firstOfColour(cells_, seed + 1, rowEnd, border_) - 1;
+        const int left = lastOfColour(cells_, rowStart, seed.index, border_) + 1;
+        const int right = firstOfColour(cells_, seed.index + 1, rowEnd, kPixelCount, border_) - 1;
 
-        markFilled(left, right, row);
         const int length = right - left + 1;
-        if (allOfColour(cells_ + left, length, fill_)) return false;  // already filled: seeds nothing
+        if (marksNeeded_) {
+            markFilled(left, right, row);
+            if (allOfColour(cells_ + left, length, fill_)) return false;  // already filled: seeds nothing
+        }
         std::memset(cells_ + left, fill_, static_cast<std::size_t>(length));
-        if (rowStart > 0) queueRuns(left - kScreenWidth, right - kScreenWidth);
-        if (rowEnd < kPixelCount) queueRuns(left + kScreenWidth, right + kScreenWidth);
+        if (rowStart > 0) queueBeside(left - kScreenWidth, right - kScreenWidth, seed, left, right);
+        if (rowEnd < kPixelCount) queueBeside(left + kScreenWidth, right + kScreenWidth, seed, left, right);
         return true;
     }
 
-    // One seed for every stretch of non-border pixels in left..right of a row that is not
-    // filled yet. A stretch filled all through (most often the row a run came from) is
-    // passed over at once.
-    void queueRuns(int left, int right)
+    // Seeds in first..last of the row above or below the run left..right just filled,
+    // leaving out the run the seed came from: that one is filled already.
+    void queueBeside(int first, int last, const Screen::FillSeed& seed, int left, int right)
     {
-        if (allFilled(left, right)) return;
-        for (int i = left; i <= right;) {
-            if (isBorder(i)) {
-                ++i;
-                continue;
-            }
-            if (!isFilled(i)) scratch_.seeds.push_back(i);
-            i = firstOfColour(cells_, i + 1, right + 1, border_) + 1;
+        if (seed.parentFirst <= last && first <= seed.parentLast) {
+            queueRuns(first, seed.parentFirst - 1, left, right);
+            queueRuns(seed.parentLast + 1, last, left, right);
+        } else {
+            queueRuns(first, last, left, right);
+        }
+    }
+
+    // One seed for every stretch of non-border pixels in first..last of a row that is not
+    // filled yet, found from the run left..right. A stretch filled all through is passed
+    // over at once.
+    void queueRuns(int first, int last, int left, int right)
+    {
+        if (first > last || (marksNeeded_ && allFilled(first, last))) return;
+        for (int i = firstNotOfColour(cells_, first, last + 1, kPixelCount, border_); i <= last;) {
+            if (!marksNeeded_ || !isFilled(i)) scratch_.seeds.push_back({i, left, right});
+            const int stretchEnd = firstOfColour(cells_, i + 1, last + 1, kPixelCount, border_);
+            i = firstNotOfColour(cells_, stretchEnd + 1, last + 1, kPixelCount, border_);
         }
     }
 
@@ -139,6 +152,7 @@ private:
     Screen::FillScratch& scratch_;
     std::uint8_t fill_;
     std::uint8_t border_;
+    bool marksNeeded_;
     int firstMarkedRow_ = kScreenHeight;
     int lastMarkedRow_ = -1;
 };
