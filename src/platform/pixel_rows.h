@@ -37,12 +37,10 @@ inline std::uint64_t lowBytes(int count)
     return count >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
 }
 
-// The row scans below take `cells` as the start of the whole picture and indices into it;
-// `readable` is the picture's size. They look at eight pixels a word; the last few before
-// `end` are one more word, masked, while it lies inside the picture (the rest of the word
-// is the next row's), so a short stretch costs no loop.
-
-// The first pixel of this colour in from..end-1, or end if there is none.
+// The first pixel of this colour in from..end-1, or end if there is none. `cells` is the
+// start of the whole picture and `readable` its size: eight pixels are looked at a word,
+// and the last few before `end` are one more word, masked, while it lies inside the
+// picture (the rest of the word is the next row's), so a short stretch costs no loop.
 inline int firstOfColour(const std::uint8_t* cells, int from, int end, int readable, std::uint8_t colour)
 {
     int i = from;
@@ -59,40 +57,13 @@ inline int firstOfColour(const std::uint8_t* cells, int from, int end, int reada
     return end;
 }
 
-// The first pixel not of this colour in from..end-1, or end if there is none.
-inline int firstNotOfColour(const std::uint8_t* cells, int from, int end, int readable, std::uint8_t colour)
-{
-    constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
-    int i = from;
-    for (; i + 8 <= end; i += 8) {
-        if (const std::uint64_t others = matchesInWord(cells + i, colour) ^ kEveryByte)
-            return i + std::countr_zero(others) / 8;
-    }
-    if (i < end && i + 8 <= readable) {
-        const std::uint64_t others = (matchesInWord(cells + i, colour) ^ kEveryByte) & lowBytes(end - i);
-        return others ? i + std::countr_zero(others) / 8 : end;
-    }
-    for (; i < end; ++i)
-        if (cells[i] != colour) return i;
-    return end;
-}
-
-// The last pixel of this colour in start..before-1, or start - 1 if there is none.
+// The last pixel of this colour in start..before-1, or start - 1 if there is none. One
+// at a time: a fill's seed lies at or next to its run's left end nearly always.
 inline int lastOfColour(const std::uint8_t* cells, int start, int before, std::uint8_t colour)
 {
-    int i = before;  // one past the pixels still to look at
-    for (; i - 8 >= start; i -= 8) {
-        if (const std::uint64_t found = matchesInWord(cells + i - 8, colour))
-            return i - 8 + (63 - std::countl_zero(found)) / 8;
-    }
-    if (i > start && i >= 8) {
-        // The word ending at i, without the pixels before start.
-        const std::uint64_t found = matchesInWord(cells + i - 8, colour) & ~lowBytes(8 - (i - start));
-        return found ? i - 8 + (63 - std::countl_zero(found)) / 8 : start - 1;
-    }
-    while (--i >= start)
-        if (cells[i] == colour) return i;
-    return start - 1;
+    int i = before - 1;
+    while (i >= start && cells[i] != colour) --i;
+    return i;
 }
 
 }  // namespace nalle

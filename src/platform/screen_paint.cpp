@@ -94,10 +94,13 @@ private:
     void queueRuns(int first, int last, int left, int right)
     {
         if (first > last || (marksNeeded_ && allFilled(first, last))) return;
-        for (int i = firstNotOfColour(cells_, first, last + 1, kPixelCount, border_); i <= last;) {
+        for (int i = first; i <= last;) {
+            if (isBorder(i)) {
+                ++i;
+                continue;
+            }
             if (!marksNeeded_ || !isFilled(i)) scratch_.seeds.push_back({i, left, right});
-            const int stretchEnd = firstOfColour(cells_, i + 1, last + 1, kPixelCount, border_);
-            i = firstNotOfColour(cells_, stretchEnd + 1, last + 1, kPixelCount, border_);
+            i = firstOfColour(cells_, i + 1, last + 1, kPixelCount, border_) + 1;
         }
     }
 

@@ -1,5 +1,5 @@
-// paint against a plain model of the scan-line fill on random pictures, and the word-wise
-// row scans the fill is built on against plain loops.
+// paint against a plain model of the scan-line fill on random pictures, and the row scans
+// the fill is built on against plain loops.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -92,7 +92,7 @@ TEST(PaintModel, FillsWhatThePlainFillFillsOnRandomPictures)
     }
 }
 
-TEST(PixelRows, WordScansAgreeWithPlainLoopsAtEveryEdge)
+TEST(PixelRows, ScansAgreeWithPlainLoopsAtEveryEdge)
 {
     // Pixels at the picture's start and end, where a word may not be read past the picture.
     std::mt19937 random(7);
@@ -102,12 +102,10 @@ TEST(PixelRows, WordScansAgreeWithPlainLoopsAtEveryEdge)
         const int size = static_cast<int>(cells.size());
         for (int from = 0; from <= size; ++from) {
             for (int end = from; end <= size; ++end) {
-                int first = from, firstNot = from, last = end - 1;
+                int first = from, last = end - 1;
                 while (first < end && cells[first] != 2) ++first;
-                while (firstNot < end && cells[firstNot] == 2) ++firstNot;
                 while (last >= from && cells[last] != 2) --last;
                 ASSERT_EQ(firstOfColour(cells.data(), from, end, size, 2), first) << from << ".." << end;
-                ASSERT_EQ(firstNotOfColour(cells.data(), from, end, size, 2), firstNot) << from << ".." << end;
                 ASSERT_EQ(lastOfColour(cells.data(), from, end, 2), last) << from << ".." << end;
             }
         }
