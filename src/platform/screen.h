@@ -137,15 +137,7 @@ private:
         const auto paint = static_cast<std::uint8_t>(colour);
         std::uint8_t* first = pixels_.data() + indexOf(from.x, from.y);
         int changed = 0;
-        // The first four pixels without a loop to leave: most steps are that short and of
-        // every length, which a loop's end would make the processor guess wrong. Past the
-        // line's end the first pixel is set again instead.
-        for (int step = 0; step < 4; ++step) {
-            std::uint8_t& cell = first[step <= length ? step * stride : 0];
-            changed |= cell ^ paint;
-            cell = paint;
-        }
-        for (int step = 4; step <= length; ++step) {
+        for (int step = 0; step <= length; ++step) {
             std::uint8_t& cell = first[step * stride];
             changed |= cell ^ paint;
             cell = paint;
