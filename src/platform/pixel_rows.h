@@ -21,6 +21,19 @@ inline bool allOfColour(const std::uint8_t* cells, int count, std::uint8_t colou
     return true;
 }
 
+// Sets count pixels from cells on to this colour, eight at a time; a run's last few are
+// one more word that overlaps the one before it, so no run length needs a loop of its own.
+inline void setToColour(std::uint8_t* cells, int count, std::uint8_t colour)
+{
+    const std::uint64_t eight = 0x0101010101010101ULL * colour;
+    if (count < 8) {
+        for (int i = 0; i < count; ++i) cells[i] = colour;
+        return;
+    }
+    for (int i = 0; i + 8 < count; i += 8) std::memcpy(cells + i, &eight, sizeof eight);
+    std::memcpy(cells + count - 8, &eight, sizeof eight);
+}
+
 // Pixels hold colour numbers 0..3, so in a word of eight pixels XORed with eight of one
 // colour a byte is zero exactly where its two low bits are: one bit a matching pixel.
 inline std::uint64_t matchesInWord(const std::uint8_t* cells, std::uint8_t colour)

@@ -70,7 +70,7 @@ private:
             markFilled(left, right, row);
             if (allOfColour(cells_ + left, length, fill_)) return false;  // already filled: seeds nothing
         }
-        std::memset(cells_ + left, fill_, static_cast<std::size_t>(length));
+        setToColour(cells_ + left, length, fill_);
         if (rowStart > 0) queueBeside(left - kScreenWidth, right - kScreenWidth, seed, left, right);
         if (rowEnd < kPixelCount) queueBeside(left + kScreenWidth, right + kScreenWidth, seed, left, right);
         return true;
