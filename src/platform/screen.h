@@ -43,10 +43,12 @@ class Screen {
 public:
     using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
-    // A pixel of a run still to fill, and the run in the row above or below it was found
-    // from (already filled; none for the first seed), which need not be looked at again.
+    // A pixel of a run still to fill; the first pixel after it not yet known to be in the
+    // run; and the run in the row above or below it was found from (already filled; none
+    // for the first seed). Neither is looked at again.
     struct FillSeed {
         int index;
+        int unknownFrom;
         int parentFirst;
         int parentLast;
     };

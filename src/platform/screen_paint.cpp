@@ -39,7 +39,7 @@ public:
         bool changedAny = false;
         std::vector<Screen::FillSeed>& seeds = scratch_.seeds;
         seeds.clear();
-        seeds.push_back({y * kScreenWidth + x, 0, -1});
+        seeds.push_back({y * kScreenWidth + x, y * kScreenWidth + x + 1, 0, -1});
         while (!seeds.empty()) {
             const Screen::FillSeed seed = seeds.back();
             seeds.pop_back();
@@ -63,7 +63,7 @@ private:
         const int rowStart = row * kScreenWidth;
         const int rowEnd = rowStart + kScreenWidth;  // one past the row's last pixel
         const int left = lastOfColour(cells_, rowStart, seed.index, border_) + 1;
-        const int right = firstOfColour(cells_, seed.index + 1, rowEnd, kPixelCount, border_) - 1;
+        const int right = firstOfColour(cells_, seed.unknownFrom, rowEnd, kPixelCount, border_) - 1;
 
         const int length = right - left + 1;
         if (marksNeeded_) {
@@ -99,8 +99,10 @@ private:
                 ++i;
                 continue;
             }
-            if (!marksNeeded_ || !isFilled(i)) scratch_.seeds.push_back({i, left, right});
-            i = firstOfColour(cells_, i + 1, last + 1, kPixelCount, border_) + 1;
+            // The stretch's end is found here once: its run reaches at least that far.
+            const int stretchEnd = firstOfColour(cells_, i + 1, last + 1, kPixelCount, border_);
+            if (!marksNeeded_ || !isFilled(i)) scratch_.seeds.push_back({i, stretchEnd, left, right});
+            i = stretchEnd + 1;
         }
     }
 
