@@ -44,28 +44,28 @@ void Screen::circle(int x, int y, double radius, int colour, std::optional<doubl
     drawingColour_ = reduceColour(colour);
     const Point centre = screenPoint(x, y);
     pen_ = centre;
-    const auto plotOffset = [&](int dx, int dy) {
-        if (ratio.vertical) {
-            dy = scaled(dy, ratio.q);
-        } else {
-            dx = scaled(dx, ratio.q);
+    const auto paint = static_cast<std::uint8_t>(drawingColour_);
+    int changed = 0;
+    const auto plotMirrored = [&](int dx, int dy) {  // the four points (+-dx, +-dy) from the centre
+        for (const int px : {centre.x + dx, centre.x - dx}) {
+            for (const int py : {centre.y + dy, centre.y - dy}) {
+                if (!onScreen(px, py)) continue;
+                std::uint8_t& cell = pixels_[indexOf(px, py)];
+                changed |= cell ^ paint;
+                cell = paint;
+            }
         }
-        setPixel(centre.x + dx, centre.y + dy, drawingColour_);
     };
+    const auto shortened = [&](int offset, bool onThisAxis) { return onThisAxis ? scaled(offset, ratio.q) : offset; };
 
-    // The first octant by the midpoint rule, mirrored into the other seven.
+    // The first octant by the midpoint rule, mirrored into the other seven; one axis
+    // shortened, the same on both sides of the centre.
     int px = 0;
     int py = r;
     int d = 1 - r;
     for (;;) {
-        plotOffset(px, py);
-        plotOffset(-px, py);
-        plotOffset(px, -py);
-        plotOffset(-px, -py);
-        plotOffset(py, px);
-        plotOffset(-py, px);
-        plotOffset(py, -px);
-        plotOffset(-py, -px);
+        plotMirrored(shortened(px, !ratio.vertical), shortened(py, ratio.vertical));
+        plotMirrored(shortened(py, !ratio.vertical), shortened(px, ratio.vertical));
         if (px >= py) break;
         if (d >= 0) {
             d = d - 2 * py + 2;
@@ -74,6 +74,7 @@ void Screen::circle(int x, int y, double radius, int colour, std::optional<doubl
         d = d + 2 * px + 3;
         ++px;
     }
+    if (changed) ++version_;
 }
 
 }  // namespace nalle
