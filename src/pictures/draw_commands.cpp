@@ -64,7 +64,9 @@ Offset turned(Offset offset, int degrees)
 
 class Interpreter {
 public:
-    Interpreter(Screen& screen, std::string_view commands) : screen_(screen), reader_(commands) {}
+    Interpreter(Screen& screen, std::string_view commands) : screen_(screen), reader_(commands), pen_(screen.pen())
+    {
+    }
 
     void run()
     {
@@ -115,8 +117,7 @@ private:
     void moveBy(Offset offset)
     {
         const Offset step = turned(offset, screen_.drawAngle());
-        const Point pen = screen_.pen();
-        moveTo(pen.x + step.dx, pen.y + step.dy);
+        moveTo(pen_.x + step.dx, pen_.y + step.dy);
     }
 
     // Draws to the target unless B came first, moves there unless N came first.
@@ -124,8 +125,11 @@ private:
     void moveTo(int x, int y)
     {
         const Point target{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-        if (!noDraw_) screen_.drawSegment(screen_.pen(), target);
-        if (!noMove_) screen_.setPen(target);
+        if (!noDraw_) screen_.drawSegment(pen_, target);
+        if (!noMove_) {
+            pen_ = target;
+            screen_.setPen(target);
+        }
         noDraw_ = false;
         noMove_ = false;
     }
@@ -169,8 +173,7 @@ private:
         expectComma();
         const int border = reader_.readNumber();
         if (fill < 0 || border < 0) throw IllegalFunctionCall();
-        const Point pen = screen_.pen();
-        screen_.paint(pen.x, pen.y, fill, border);
+        screen_.paint(pen_.x, pen_.y, fill, border);
     }
 
     void expectComma()
@@ -180,6 +183,9 @@ private:
 
     Screen& screen_;
     CommandReader reader_;
+    // The screen's pen, kept here as well: nothing else moves it while a string is drawn,
+    // and reading it back from the screen after each step's pixels would wait for the store.
+    Point pen_;
     bool noDraw_ = false;
     bool noMove_ = false;
 };
