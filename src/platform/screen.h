@@ -47,10 +47,10 @@ public:
     // run; and the run in the row above or below it was found from (already filled; none
     // for the first seed). Neither is looked at again.
     struct FillSeed {
-        std::uint16_t index;
-        std::uint16_t unknownFrom;
-        std::uint16_t parentFirst;
-        std::uint16_t parentLast;
+        int index;
+        int unknownFrom;
+        int parentFirst;
+        int parentLast;
     };
     // What paint works in, kept from fill to fill so a fill allocates nothing.
     struct FillScratch {

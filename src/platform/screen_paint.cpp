@@ -39,8 +39,7 @@ public:
         bool changedAny = false;
         std::vector<Screen::FillSeed>& seeds = scratch_.seeds;
         seeds.clear();
-        const int start = y * kScreenWidth + x;
-        seeds.push_back(seedAt(start, start + 1, kPixelCount, 0));  // came from no run
+        seeds.push_back({y * kScreenWidth + x, y * kScreenWidth + x + 1, 0, -1});
         while (!seeds.empty()) {
             const Screen::FillSeed seed = seeds.back();
             seeds.pop_back();
@@ -50,13 +49,6 @@ public:
     }
 
 private:
-    // Indices of a 64,000-pixel screen fit 16 bits: a seed is one 8-byte word, stored and
-    // read back whole.
-    static Screen::FillSeed seedAt(int index, int unknownFrom, int parentFirst, int parentLast)
-    {
-        return {static_cast<std::uint16_t>(index), static_cast<std::uint16_t>(unknownFrom),
-                static_cast<std::uint16_t>(parentFirst), static_cast<std::uint16_t>(parentLast)};
-    }
     bool isBorder(int index) const { return cells_[index] == border_; }
     bool isFilled(int index) const
     {
@@ -109,7 +101,7 @@ private:
             }
             // The stretch's end is found here once: its run reaches at least that far.
             const int stretchEnd = firstOfColour(cells_, i + 1, last + 1, kPixelCount, border_);
-            if (!marksNeeded_ || !isFilled(i)) scratch_.seeds.push_back(seedAt(i, stretchEnd, left, right));
+            if (!marksNeeded_ || !isFilled(i)) scratch_.seeds.push_back({i, stretchEnd, left, right});
             i = stretchEnd + 1;
         }
     }
