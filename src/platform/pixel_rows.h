@@ -23,15 +23,23 @@ inline bool allOfColour(const std::uint8_t* cells, int count, std::uint8_t colou
 
 // Sets count pixels from cells on to this colour, eight at a time; a run's last few are
 // one more word that overlaps the one before it, so no run length needs a loop of its own.
+// Shorter runs are two overlapping four-pixel words or up to three single pixels (a loop
+// there would become a call to memset).
 inline void setToColour(std::uint8_t* cells, int count, std::uint8_t colour)
 {
     const std::uint64_t eight = 0x0101010101010101ULL * colour;
-    if (count < 8) {
-        for (int i = 0; i < count; ++i) cells[i] = colour;
-        return;
+    if (count >= 8) {
+        for (int i = 0; i + 8 < count; i += 8) std::memcpy(cells + i, &eight, sizeof eight);
+        std::memcpy(cells + count - 8, &eight, sizeof eight);
+    } else if (count >= 4) {
+        const auto four = static_cast<std::uint32_t>(eight);
+        std::memcpy(cells, &four, sizeof four);
+        std::memcpy(cells + count - 4, &four, sizeof four);
+    } else if (count > 0) {
+        cells[0] = colour;
+        cells[count / 2] = colour;
+        cells[count - 1] = colour;
     }
-    for (int i = 0; i + 8 < count; i += 8) std::memcpy(cells + i, &eight, sizeof eight);
-    std::memcpy(cells + count - 8, &eight, sizeof eight);
 }
 
 // Pixels hold colour numbers 0..3, so in a word of eight pixels XORed with eight of one
