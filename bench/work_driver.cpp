@@ -31,15 +31,7 @@ int playGames(bool win, int count)
     int checksum = 0;
     for (int i = 0; i < count; ++i) {
         Screen screen;
-        KeyQueue keys;
-        HeadlessHost host(keys);
-        host.addKeys(script);
-        Platform platform(screen, keys, host);
-        Game game(platform);
-        try {
-            game.run();
-        } catch (const ProgramStop&) {
-        }
+        playScript(screen, script);
         checksum += screen.pixels()[i % screen.pixels().size()];
     }
     return checksum;

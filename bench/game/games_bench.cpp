@@ -1,10 +1,8 @@
 // Whole games replayed from a key script on the headless host with its virtual clock.
 #include <benchmark/benchmark.h>
 
-#include "game.h"
-#include "headless_host.h"
-#include "host.h"
 #include "one_game_script.h"
+#include "screen.h"
 
 namespace nalle::testing {
 namespace {
@@ -14,15 +12,7 @@ void replay(benchmark::State& state, bool win)
     const std::vector<KeyText> script = scriptOfOneGame(win);
     for (auto _ : state) {
         Screen screen;
-        KeyQueue keys;
-        HeadlessHost host(keys);
-        host.addKeys(script);
-        Platform platform(screen, keys, host);
-        Game game(platform);
-        try {
-            game.run();
-        } catch (const ProgramStop&) {
-        }
+        playScript(screen, script);
         benchmark::DoNotOptimize(screen.pixels().data());
     }
     state.SetItemsProcessed(state.iterations());

@@ -1,6 +1,10 @@
 #include "one_game_script.h"
 
+#include "game.h"
 #include "game_session.h"
+#include "headless_host.h"
+#include "host.h"
+#include "platform.h"
 #include "screen_kind.h"
 
 namespace nalle::testing {
@@ -18,6 +22,19 @@ std::vector<KeyText> scriptOfOneGame(bool win)
         }
     });
     return s.typedKeys();
+}
+
+void playScript(Screen& screen, const std::vector<KeyText>& script)
+{
+    KeyQueue keys;
+    HeadlessHost host(keys);
+    host.addKeys(script);
+    Platform platform(screen, keys, host);
+    Game game(platform);
+    try {
+        game.run();
+    } catch (const ProgramStop&) {
+    }
 }
 
 }  // namespace nalle::testing

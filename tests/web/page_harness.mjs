@@ -9,6 +9,9 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
+
+import { serveFolder } from './static_server.mjs';
 
 export const kClock = '12:00:00.00';
 export const kSettleMilliseconds = 20000;
@@ -74,6 +77,23 @@ async function chromium() {
 export async function launchChromium() {
   const { chromium: browserType, executablePath } = await chromium();
   return browserType.launch({ executablePath, args: kChromiumFlags });
+}
+
+// For a file of tests: serves the page's folder and starts Chromium before them, with a
+// blank page that decodes pictures, and closes both after them. The returned object holds
+// { server, browser, imagePage } once the tests run.
+export function servePageForTests(folder) {
+  const run = {};
+  before(async () => {
+    run.server = await serveFolder(folder);
+    run.browser = await launchChromium();
+    run.imagePage = await run.browser.newPage();
+  });
+  after(async () => {
+    await run.browser?.close();
+    await run.server?.close();
+  });
+  return run;
 }
 
 // Headless Chromium with a profile of its own in folder, as a person's browser has (pages

@@ -7,29 +7,18 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { headlessRun } from './headless_runner.mjs';
 import { pressKey, tapKey } from './page_keys.mjs';
-import { canvasScreenshot, kClock, kDesktop, kPhoneLandscape, kPhonePortrait, launchChromium,
-  launchChromiumProfile, openGame, parseArguments, settle } from './page_harness.mjs';
+import { canvasScreenshot, kClock, kDesktop, kPhoneLandscape, kPhonePortrait, launchChromiumProfile,
+  openGame, parseArguments, servePageForTests, settle } from './page_harness.mjs';
 import { compareWithRunner } from './screen_image.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const options = parseArguments(process.argv.slice(2));
-let server;
-let browser;
-
-before(async () => {
-  server = await serveFolder(options.page);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const run = servePageForTests(options.page);  // run.server, run.browser, run.imagePage
 
 // Records, after the page's own handler, whether each keydown was kept from the browser.
 async function watchKeydowns(page) {
@@ -40,7 +29,7 @@ async function watchKeydowns(page) {
 }
 
 test('the browser keeps its own keys; the game gets the others', async () => {
-  const { context, page, errors } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
   await settle(page);
   for (const key of ['Enter', 'Enter', 'v', 'x']) {
     await pressKey(key)(page);
@@ -78,7 +67,7 @@ test('the browser keeps its own keys; the game gets the others', async () => {
 });
 
 test('the mute button silences the speaker and is remembered', async () => {
-  const { context, page } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
+  const { context, page } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
   await settle(page);
   await pressKey('Enter')(page);  // sound may start only after a key
   await settle(page);
@@ -108,7 +97,7 @@ test('the mute button silences the speaker and is remembered', async () => {
 });
 
 test('the fullscreen button puts the page in fullscreen and takes it out', async () => {
-  const { context, page } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
+  const { context, page } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
   await settle(page);
   const button = page.locator('#fullscreen-button');
   // The button follows the fullscreenchange event, which comes after the state itself.
@@ -163,7 +152,7 @@ function assertFits(layout, label) {
 for (const [label, contextOptions, touch] of [['phone upright 360x640', kPhonePortrait, true],
   ['phone on its side 640x360', kPhoneLandscape, true], ['desktop 1280x800', kDesktop, false]]) {
   test(`the layout on a ${label}: nothing cut off, no scrolling`, async (t) => {
-    const { context, page, errors } = await openGame(browser, `${server.url}?clock=${kClock}`, contextOptions);
+    const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, contextOptions);
     await settle(page);
     const type = touch ? tapKey : pressKey;
     for (const key of ['Enter', 'Enter', 'v', 'a', 'x']) {
@@ -179,7 +168,7 @@ for (const [label, contextOptions, touch] of [['phone upright 360x640', kPhonePo
     assert.equal(layout.userSelect, 'none', 'the page text can be selected');
     const expected = headlessRun({ nalle: options.nalle, keys: '{ENTER}{ENTER}vax', clock: kClock, folder: options.out,
       name: `layout-${name}` });
-    const seen = await compareWithRunner(await browser.newPage(), await canvasScreenshot(page), expected.png);
+    const seen = await compareWithRunner(await run.browser.newPage(), await canvasScreenshot(page), expected.png);
     assert.equal(seen.count, 0, `${label}: the canvas is not the runner's screen scaled sharp`);
 
     await t.test('the keyboard hides and shows, and the picture fits again each time', async () => {
@@ -226,7 +215,7 @@ for (const [label, contextOptions, touch] of [['phone upright 360x640', kPhonePo
 }
 
 test('the page names itself in Finnish and labels what it shows', async () => {
-  const { context, page } = await openGame(browser, `${server.url}?clock=${kClock}`, kPhonePortrait);
+  const { context, page } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kPhonePortrait);
   await settle(page);
   assert.equal(await page.getAttribute('html', 'lang'), 'fi');
   assert.match(await page.title(), /^Nalle/);
@@ -254,7 +243,7 @@ async function installOffline(page) {
 
 test('after one visit the page loads and plays with the network off', async () => {
   const ownServer = await serveFolder(options.page);
-  const { context, page, errors } = await openGame(browser, `${ownServer.url}?clock=${kClock}`, kPhonePortrait);
+  const { context, page, errors } = await openGame(run.browser, `${ownServer.url}?clock=${kClock}`, kPhonePortrait);
   await installOffline(page);
   await ownServer.close();
   await context.setOffline(true);
@@ -266,7 +255,7 @@ test('after one visit the page loads and plays with the network off', async () =
   }
   const expected = headlessRun({ nalle: options.nalle, keys: '{ENTER}{ENTER}v', clock: kClock, folder: options.out,
     name: 'offline' });
-  const seen = await compareWithRunner(await browser.newPage(), await canvasScreenshot(page), expected.png);
+  const seen = await compareWithRunner(await run.browser.newPage(), await canvasScreenshot(page), expected.png);
   assert.equal(seen.count, 0, 'the page played offline is not the runner\'s game');
   assert.deepEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch/.test(error)), []);
   await context.close();
@@ -276,7 +265,7 @@ test('a new build replaces the old one in the cache', async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nalle-build-'));
   for (const file of fs.readdirSync(options.page)) fs.copyFileSync(path.join(options.page, file), path.join(folder, file));
   const ownServer = await serveFolder(folder);
-  const { context, page } = await openGame(browser, `${ownServer.url}?clock=${kClock}`, kDesktop);
+  const { context, page } = await openGame(run.browser, `${ownServer.url}?clock=${kClock}`, kDesktop);
   try {
     await installOffline(page);
     const [oldCache] = await page.evaluate(() => caches.keys());
@@ -312,7 +301,7 @@ test('Chromium finds the page installable: manifest, icons, service worker', asy
   const context = await launchChromiumProfile(profile, kDesktop);
   try {
     const page = context.pages()[0] ?? await context.newPage();
-    await page.goto(server.url);
+    await page.goto(run.server.url);
     await installOffline(page);
     const session = await context.newCDPSession(page);
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
@@ -322,7 +311,7 @@ test('Chromium finds the page installable: manifest, icons, service worker', asy
     assert.equal(manifest.lang, 'fi');
     assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
     for (const icon of manifest.icons) {
-      const response = await page.request.get(server.url + icon.src);
+      const response = await page.request.get(run.server.url + icon.src);
       assert.equal(response.status(), 200);
       const png = await response.body();
       assert.equal(png.readUInt32BE(16), Number(icon.sizes.split('x')[0]), `${icon.src} is not ${icon.sizes}`);

@@ -6,16 +6,15 @@
 //   node page_test.mjs --page DIR --nalle PATH [--out DIR]
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
 import { headlessRun } from './headless_runner.mjs';
 import { pressKey, tapKey, typeWithDevTools } from './page_keys.mjs';
-import { canvasScreenshot, kClock, kDesktop, kPhonePortrait, kSettleMilliseconds, launchChromium, openGame,
-  parseArguments, settle, stepName } from './page_harness.mjs';
+import { canvasScreenshot, kClock, kDesktop, kPhonePortrait, kSettleMilliseconds, openGame, parseArguments,
+  servePageForTests, settle, stepName } from './page_harness.mjs';
 import { compareWithRunner, isDark } from './screen_image.mjs';
 import { assertSameSounds } from './sound_check.mjs';
-import { serveFolder } from './static_server.mjs';
 
 // With this clock the first round asks for the country of KABUL, so these letters are all
 // wrong: a lost game. Each step is one tap; keys is the same key in a key script.
@@ -37,20 +36,7 @@ const kLostGame = [
 const kWonGameWords = ['afgnist', 'tsekolvai', 'chile', 'thaim', 'tunisa', 'puola', 'jugoslavi', 'peru', 'romani'];
 
 const options = parseArguments(process.argv.slice(2));
-let server;
-let browser;
-let imagePage;  // a blank page that decodes pictures
-
-before(async () => {
-  server = await serveFolder(options.page);
-  browser = await launchChromium();
-  imagePage = await browser.newPage();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const run = servePageForTests(options.page);  // run.server, run.browser, run.imagePage
 
 // The canvas on the screen must be the runner's screen for the same keys, scaled sharp, and
 // the page must have sounded what the runner did.
@@ -58,7 +44,7 @@ async function assertSameAsRunner(page, keys, name) {
   const shot = await canvasScreenshot(page);
   fs.writeFileSync(path.join(options.out, `${name}-page.png`), shot);
   const expected = headlessRun({ nalle: options.nalle, keys, clock: kClock, folder: options.out, name });
-  const result = await compareWithRunner(imagePage, shot, expected.png);
+  const result = await compareWithRunner(run.imagePage, shot, expected.png);
   assert.deepEqual([result.runnerWidth, result.runnerHeight], [320, 200]);
   assert.equal(result.count, 0, `${result.count} of ${result.width}x${result.height} canvas pixels differ ` +
     `from the runner's screen scaled sharp, the first at ${result.first} (worst by ${result.worst})`);
@@ -67,7 +53,7 @@ async function assertSameAsRunner(page, keys, name) {
 }
 
 test('a lost game tapped on the on-screen keyboard of a phone upright (360x640)', async (t) => {
-  const { context, page, errors } = await openGame(browser, `${server.url}?clock=${kClock}`, kPhonePortrait);
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kPhonePortrait);
   await t.test('the keyboard shows by itself on a touch screen', async () => {
     assert.equal(await page.locator('#keyboard').isVisible(), true);
   });
@@ -86,7 +72,7 @@ test('a lost game tapped on the on-screen keyboard of a phone upright (360x640)'
     await tapKey('Escape')(page);
     await page.waitForFunction(() => nallePage.stopped, null, { timeout: kSettleMilliseconds });
     assert.equal(await page.evaluate(() => nallePage.message), '');
-    assert.ok(await isDark(imagePage, await canvasScreenshot(page)), 'the screen is not dark');
+    assert.ok(await isDark(run.imagePage, await canvasScreenshot(page)), 'the screen is not dark');
     assert.match(await page.locator('#status').textContent(), /^Peli päättyi\./);
   });
   assert.deepEqual(errors, []);
@@ -94,7 +80,7 @@ test('a lost game tapped on the on-screen keyboard of a phone upright (360x640)'
 });
 
 test('a won game typed on the physical keyboard of a desktop', async (t) => {
-  const { context, page, errors } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
   assert.equal(await page.locator('#keyboard').isVisible(), false, 'the on-screen keyboard shows on a desktop');
   const steps = [{ name: 'title', type: [], keys: '' },
     { name: 'instructions and mode prompt', type: ['Enter', 'Enter'], keys: '{ENTER}{ENTER}' },
@@ -149,7 +135,7 @@ function phrasesOfRunnerText(text) {
 }
 
 test('the screen reader text is the runner\'s --text, told once for each change', async () => {
-  const { context, page, errors } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
   const phrasesOnPage = () => page.evaluate(() => [...document.querySelectorAll('#screen-text p')]
     .map((p) => ({ place: p.dataset.place, words: p.textContent })));
   await settle(page);
@@ -193,7 +179,7 @@ test('the screen reader text is the runner\'s --text, told once for each change'
 });
 
 test('a bad clock setting stops the page with one line saying why', async () => {
-  const { context, page } = await openGame(browser, `${server.url}?clock=25:00:00`);
+  const { context, page } = await openGame(run.browser, `${run.server.url}?clock=25:00:00`);
   await page.waitForFunction(() => window.nallePage && nallePage.stopped, null, { timeout: kSettleMilliseconds });
   const { message, frames } = await page.evaluate(() => ({ message: nallePage.message, frames: nallePage.frames }));
   assert.equal(message, "nalle: clock: '25:00:00' is not a time HH:MM:SS.hh");

@@ -13,33 +13,19 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { launchChromium, parseArguments } from './page_harness.mjs';
+import { parseArguments, servePageForTests } from './page_harness.mjs';
 import { pressKey, typeWithDevTools } from './page_keys.mjs';
 import { differences, reducePng } from './screen_image.mjs';
-import { serveFolder } from './static_server.mjs';
 
 const kSettleMilliseconds = 30000;
 const kViewport = { width: 1280, height: 800 };
 const options = parseArguments(process.argv.slice(2), { '--round-keys': 'roundKeys', '--keep': 'keep' },
   ['--round-keys']);
 
-let server;
-let browser;
-let imagePage;
-
-before(async () => {
-  server = await serveFolder(options.page);
-  browser = await launchChromium();
-  imagePage = await browser.newPage();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const run = servePageForTests(options.page);  // run.server, run.browser, run.imagePage
 
 const pause = () => new Promise((resolve) => setTimeout(resolve, 200 + Math.floor(Math.random() * 400)));
 
@@ -54,14 +40,14 @@ async function canvasPicture(page) {
   const box = await page.locator('#screen').boundingBox();
   const clip = { x: Math.round(box.x), y: Math.round(box.y), width: Math.round(box.width),
     height: Math.round(box.height) };
-  return reducePng(imagePage, await page.screenshot({ clip }));
+  return reducePng(run.imagePage, await page.screenshot({ clip }));
 }
 
 // The headless runner's final screen for a recording file.
 async function replayPicture(file, name) {
   const png = path.join(options.out, `${name}.png`);
   execFileSync(options.nalle, ['--headless', '--keys-file', file, '--screen', png]);
-  return reducePng(imagePage, fs.readFileSync(png));
+  return reducePng(run.imagePage, fs.readFileSync(png));
 }
 
 // Keys typed so far: a screen counts as shown only once the game has taken them all, or
@@ -121,11 +107,11 @@ function screenText(file) {
 }
 
 test('a game played on the page is recorded, saved and replayed exactly', async (t) => {
-  const context = await browser.newContext({ viewport: kViewport, acceptDownloads: true });
+  const context = await run.browser.newContext({ viewport: kViewport, acceptDownloads: true });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(server.url);
+  await page.goto(run.server.url);
   await page.waitForFunction(() => window.nallePage && nallePage.waits > 0, null, { timeout: kSettleMilliseconds });
   let file;
 

@@ -7,13 +7,12 @@ export const kHeight = 200;
 // The largest difference of one colour channel the scaler's rounding may leave.
 const kRounding = 3;
 
-// Compares a screenshot of the canvas with the runner's picture; returns
-// { width, height, runnerWidth, runnerHeight, count, first, worst } where count is the number
-// of canvas pixels off by more than rounding, first the first of them as [x, y], worst the
-// largest difference of a channel.
-export async function compareWithRunner(imagePage, shotPng, runnerPng) {
-  return imagePage.evaluate(async ({ shot, runner, rounding }) => {
-    async function decode(base64) {
+// Puts the PNG decoder into the page (again after it navigated): nalleDecodePng(base64)
+// gives { width, height, data }, data as RGBA bytes.
+async function withDecoder(page) {
+  await page.evaluate(() => {
+    if (window.nalleDecodePng) return;
+    window.nalleDecodePng = async (base64) => {
       const image = new Image();
       image.src = 'data:image/png;base64,' + base64;
       await image.decode();
@@ -24,7 +23,18 @@ export async function compareWithRunner(imagePage, shotPng, runnerPng) {
       context.drawImage(image, 0, 0);
       return { width: image.width, height: image.height,
         data: context.getImageData(0, 0, image.width, image.height).data };
-    }
+    };
+  });
+}
+
+// Compares a screenshot of the canvas with the runner's picture; returns
+// { width, height, runnerWidth, runnerHeight, count, first, worst } where count is the number
+// of canvas pixels off by more than rounding, first the first of them as [x, y], worst the
+// largest difference of a channel.
+export async function compareWithRunner(imagePage, shotPng, runnerPng) {
+  await withDecoder(imagePage);
+  return imagePage.evaluate(async ({ shot, runner, rounding }) => {
+    const decode = window.nalleDecodePng;
     // For each output pixel along an axis: the first source pixel it covers and the part of
     // the output pixel that the first covers (the rest is the next source pixel's).
     function taps(outputSize, sourceSize) {
@@ -72,16 +82,9 @@ export async function compareWithRunner(imagePage, shotPng, runnerPng) {
 
 // Whether every pixel of a PNG is black.
 export async function isDark(imagePage, png) {
+  await withDecoder(imagePage);
   return imagePage.evaluate(async (base64) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + base64;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const data = context.getImageData(0, 0, image.width, image.height).data;
+    const { data } = await window.nalleDecodePng(base64);
     for (let i = 0; i < data.length; i += 4) if (data[i] || data[i + 1] || data[i + 2]) return false;
     return true;
   }, png.toString('base64'));
@@ -92,16 +95,10 @@ export async function isDark(imagePage, png) {
 // returns { width, height, rgb, colours } where colours is the number of distinct colours
 // in the whole PNG.
 export async function reducePng(page, png) {
+  await withDecoder(page);
   const result = await page.evaluate(async ({ base64, width, height }) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + base64;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.width;
-    canvas.height = image.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    const data = context.getImageData(0, 0, image.width, image.height).data;
+    const image = await window.nalleDecodePng(base64);
+    const { data } = image;
     const colours = new Set();
     for (let i = 0; i < data.length; i += 4) colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
     let rgb = '';
