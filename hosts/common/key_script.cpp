@@ -222,13 +222,9 @@ private:
 
     static std::optional<int> byteCode(std::string_view digits)
     {
-        if (digits.empty() || digits.size() > 3) return std::nullopt;
-        int value = 0;
-        for (char d : digits) {
-            if (d < '0' || d > '9') return std::nullopt;
-            value = value * 10 + (d - '0');
-        }
-        if (value > 255) return std::nullopt;
+        if (digits.size() > 3) return std::nullopt;
+        const std::optional<int> value = number(digits);
+        if (!value || *value > 255) return std::nullopt;
         return value;
     }
 
