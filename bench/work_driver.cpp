@@ -19,7 +19,7 @@
 #include "illegal_function_call.h"
 #include "one_game_script.h"
 #include "screen.h"
-#include "text_readback.h"
+#include "text/text_readback.h"
 #include "world_map.h"
 
 namespace nalle::testing {

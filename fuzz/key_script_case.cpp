@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "case_failure.h"
-#include "key_script.h"
+#include "recording/key_script.h"
 
 namespace nalle::fuzzing {
 namespace {

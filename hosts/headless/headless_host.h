@@ -9,10 +9,10 @@
 
 #include "host.h"
 #include "key_queue.h"
-#include "key_script.h"
+#include "recording/key_script.h"
 #include "screen.h"
-#include "square_wave.h"
-#include "virtual_clock.h"
+#include "sound/square_wave.h"
+#include "clock/virtual_clock.h"
 
 namespace nalle {
 

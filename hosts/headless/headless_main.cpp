@@ -11,12 +11,12 @@
 #include "headless_host.h"
 #include "headless_options.h"
 #include "headless_outputs.h"
-#include "end_signals.h"
-#include "key_script.h"
+#include "files/end_signals.h"
+#include "recording/key_script.h"
 #include "keys_file.h"
 #include "platform.h"
 #include "play_outcome.h"
-#include "program_help.h"
+#include "help/program_help.h"
 #include "screen.h"
 
 namespace nalle {

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "shown_value.h"
+#include "text/shown_value.h"
 
 namespace nalle {
 

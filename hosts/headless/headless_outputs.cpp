@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "end_signals.h"
+#include "files/end_signals.h"
 #include "image_output.h"
-#include "screen_png.h"
-#include "shown_value.h"
-#include "text_readback.h"
+#include "png/screen_png.h"
+#include "text/shown_value.h"
+#include "text/text_readback.h"
 #include "wav_output.h"
 
 namespace nalle {

@@ -5,7 +5,7 @@
 
 #include "headless_host.h"
 #include "headless_options.h"
-#include "output_file.h"
+#include "files/output_file.h"
 #include "screen.h"
 #include "wav_output.h"
 

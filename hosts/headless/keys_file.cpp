@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shown_value.h"
+#include "text/shown_value.h"
 
 namespace nalle {
 

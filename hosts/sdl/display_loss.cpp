@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "temporary_files.h"
+#include "files/temporary_files.h"
 
 namespace nalle {
 

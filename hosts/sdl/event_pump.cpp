@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "end_signals.h"
+#include "files/end_signals.h"
 #include "host.h"
 #include "key_mapping.h"
 #include "screenshot.h"

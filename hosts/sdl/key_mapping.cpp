@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "cp437.h"
-#include "utf8.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace nalle {
 namespace {

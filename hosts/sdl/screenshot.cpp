@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "output_file.h"
+#include "files/output_file.h"
 #include "screen_frame.h"
-#include "screen_png.h"
-#include "sharp_scaler.h"
+#include "png/screen_png.h"
+#include "scaling/sharp_scaler.h"
 
 namespace nalle {
 

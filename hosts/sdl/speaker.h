@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "music.h"
-#include "square_wave.h"
+#include "sound/square_wave.h"
 
 namespace nalle {
 

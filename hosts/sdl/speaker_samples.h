@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "music.h"
-#include "square_wave.h"
+#include "sound/square_wave.h"
 
 namespace nalle {
 

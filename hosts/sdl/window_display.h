@@ -9,7 +9,7 @@
 
 #include "display_geometry.h"
 #include "screen.h"
-#include "sharp_scaler.h"
+#include "scaling/sharp_scaler.h"
 #include "window_options.h"
 
 namespace nalle {

@@ -5,7 +5,7 @@
 #include "event_pump.h"
 #include "host.h"
 #include "key_queue.h"
-#include "replay_schedule.h"
+#include "recording/replay_schedule.h"
 #include "screen.h"
 #include "speaker.h"
 #include "window_display.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "program_help.h"
-#include "shown_value.h"
+#include "help/program_help.h"
+#include "text/shown_value.h"
 
 namespace nalle {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "key_script.h"
+#include "recording/key_script.h"
 
 namespace nalle {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "recording_file.h"
-#include "replay_schedule.h"
+#include "recording/recording_file.h"
+#include "recording/replay_schedule.h"
 #include "window_options.h"
 
 namespace nalle {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "browser_shortcuts.h"
-#include "cp437.h"
-#include "utf8.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace nalle {
 

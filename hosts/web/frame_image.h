@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "screen.h"
-#include "sharp_scaler.h"
+#include "scaling/sharp_scaler.h"
 
 namespace nalle {
 

@@ -1,7 +1,7 @@
 #include "screen_phrases.h"
 
-#include "cp437.h"
-#include "utf8.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace nalle {
 

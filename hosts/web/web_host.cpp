@@ -10,7 +10,7 @@
 #include "music.h"
 #include "page_bridge.h"
 #include "screen_phrases.h"
-#include "text_readback.h"
+#include "text/text_readback.h"
 
 namespace nalle {
 

@@ -8,9 +8,9 @@
 #include "frame_image.h"
 #include "host.h"
 #include "key_queue.h"
-#include "replay_schedule.h"
+#include "recording/replay_schedule.h"
 #include "screen.h"
-#include "virtual_clock.h"
+#include "clock/virtual_clock.h"
 
 namespace nalle {
 

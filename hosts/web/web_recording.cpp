@@ -4,7 +4,7 @@
 
 #include <emscripten.h>
 
-#include "key_script.h"
+#include "recording/key_script.h"
 
 #ifndef NALLE_VERSION
 #define NALLE_VERSION "unknown"

@@ -4,9 +4,9 @@
 
 #include "host.h"
 #include "key_queue.h"
-#include "recording_host.h"
-#include "recording_writer.h"
-#include "replay_schedule.h"
+#include "recording/recording_host.h"
+#include "recording/recording_writer.h"
+#include "recording/replay_schedule.h"
 #include "web_host.h"
 
 namespace nalle {

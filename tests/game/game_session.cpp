@@ -5,7 +5,7 @@
 #include "host.h"
 #include "place_table.h"
 #include "text.h"
-#include "text_readback.h"
+#include "text/text_readback.h"
 
 namespace nalle::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "game.h"
 #include "headless_host.h"
 #include "host.h"
-#include "key_script.h"
+#include "recording/key_script.h"
 #include "platform.h"
 #include "screen.h"
 

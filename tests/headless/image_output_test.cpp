@@ -1,5 +1,5 @@
 #include "image_output.h"
-#include "screen_png.h"
+#include "png/screen_png.h"
 
 #include <png.h>
 

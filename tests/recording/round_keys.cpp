@@ -10,8 +10,8 @@
 #include <string>
 
 #include "game_session.h"
-#include "key_script.h"
-#include "recording_file.h"
+#include "recording/key_script.h"
+#include "recording/recording_file.h"
 
 namespace {
 

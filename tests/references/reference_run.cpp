@@ -4,10 +4,10 @@
 
 #include "game.h"
 #include "headless_host.h"
-#include "key_script.h"
+#include "recording/key_script.h"
 #include "platform.h"
 #include "play_outcome.h"
-#include "text_readback.h"
+#include "text/text_readback.h"
 
 namespace nalle {
 namespace {

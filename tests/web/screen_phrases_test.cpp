@@ -5,7 +5,7 @@
 #include <string>
 
 #include "screen.h"
-#include "text_readback.h"
+#include "text/text_readback.h"
 
 namespace nalle {
 namespace {

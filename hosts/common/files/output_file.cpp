@@ -1,0 +1,287 @@
+#include "files/output_file.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "files/end_signals.h"
+#include "text/shown_value.h"
+#include "files/temporary_files.h"
+
+namespace nalle {
+
+namespace {
+
+constexpr int kMostLinks = 40;  // as the kernel's own limit on a path's links
+
+std::string folderOf(const std::string& path)
+{
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The descriptor a name like /dev/stdout or /dev/fd/3 stands for, or -1. Such a name is
+// written through the descriptor itself, at its place and in its mode (appending, say),
+// as a shell's own redirection set it up; it may be a pipe with no name to follow.
+int namedDescriptor(const std::string& path)
+{
+    if (path == "/dev/stdout") return STDOUT_FILENO;
+    if (path == "/dev/stderr") return STDERR_FILENO;
+    for (std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (!path.starts_with(folder)) continue;
+        std::string_view number = std::string_view(path).substr(folder.size());
+        int descriptor = 0;
+        if (number.empty() || number.size() > 6) return -1;
+        for (char digit : number) {
+            if (digit < '0' || digit > '9') return -1;
+            descriptor = descriptor * 10 + (digit - '0');
+        }
+        return descriptor;
+    }
+    return -1;
+}
+
+// The path with every symbolic link at its end followed, even one that points nowhere
+// yet (writing through it makes its target, as a shell's `>` does).
+std::string followLinks(const std::string& path, int& error)
+{
+    std::string at = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat status {};
+        if (lstat(at.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return at;
+        std::vector<char> link(PATH_MAX + 1);
+        ssize_t length = readlink(at.c_str(), link.data(), PATH_MAX);
+        if (length < 0) {
+            error = errno;
+            return at;
+        }
+        std::string to(link.data(), static_cast<std::size_t>(length));
+        at = to.starts_with('/') ? to : folderOf(at) + "/" + to;
+    }
+    error = ELOOP;
+    return at;
+}
+
+// The place with its folder's links resolved, for telling two names of one file apart.
+std::string resolvedPlace(const std::string& path)
+{
+    char* folder = realpath(folderOf(path).c_str(), nullptr);
+    if (!folder) return path;
+    std::string place = std::string(folder) + "/" + nameOf(path);
+    std::free(folder);
+    return place;
+}
+
+// The permissions a newly created file gets, rather than mkstemp's private 0600.
+mode_t newFileMode()
+{
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+int connectedSocket(const std::string& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    for (int type : {SOCK_STREAM, SOCK_SEQPACKET, SOCK_DGRAM}) {
+        int socketDescriptor = socket(AF_UNIX, type | SOCK_CLOEXEC, 0);
+        if (socketDescriptor < 0) return -1;
+        if (connect(socketDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return socketDescriptor;
+        int error = errno;
+        close(socketDescriptor);
+        errno = error;
+        if (error != EPROTOTYPE) return -1;
+    }
+    return -1;
+}
+
+bool writeAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Pipes, terminals and /dev/null cannot be synced and need not be.
+bool syncedOrUnsyncable(int descriptor)
+{
+    return fsync(descriptor) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(std::string path) : path_(std::move(path))
+{
+    if (path_ == "-") {
+        kind_ = Kind::StandardOutput;
+        descriptor_ = STDOUT_FILENO;
+        struct stat status {};
+        if (fstat(descriptor_, &status) != 0) fail(std::strerror(errno));
+        exists_ = true;
+        device_ = status.st_dev;
+        inode_ = status.st_ino;
+        return;
+    }
+    if (path_.empty() || path_.back() == '/') fail("not a file name");
+    struct stat status {};
+    bool exists = stat(path_.c_str(), &status) == 0;
+    if (exists && S_ISDIR(status.st_mode)) fail("is a folder");
+    if (exists) {
+        exists_ = true;
+        device_ = status.st_dev;
+        inode_ = status.st_ino;
+    }
+    if (int named = namedDescriptor(path_); named >= 0) {
+        kind_ = Kind::Direct;
+        descriptor_ = fcntl(named, F_DUPFD_CLOEXEC, 0);
+        if (descriptor_ < 0) fail(std::strerror(errno));
+        if (!exists && fstat(descriptor_, &status) == 0) {
+            exists_ = true;
+            device_ = status.st_dev;
+            inode_ = status.st_ino;
+        }
+        return;
+    }
+    if (exists && !S_ISREG(status.st_mode)) {
+        openDirect(path_);
+        return;
+    }
+    int linkError = 0;
+    target_ = followLinks(path_, linkError);
+    if (linkError != 0) fail(std::strerror(linkError));
+    resolved_ = resolvedPlace(target_);
+    if (exists && status.st_nlink > 1) {
+        inPlace_ = true;
+        openDirect(target_);
+        return;
+    }
+    // A file this user may not write is not replaced behind its back either.
+    if (exists && access(target_.c_str(), W_OK) != 0) fail(std::strerror(errno));
+    openReplacement(exists ? &status : nullptr);
+}
+
+OutputFile::~OutputFile()
+{
+    discard();
+}
+
+void OutputFile::openDirect(const std::string& where)
+{
+    kind_ = Kind::Direct;
+    descriptor_ = open(where.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor_ < 0 && errno == ENXIO) {
+        struct stat status {};
+        if (stat(where.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) descriptor_ = connectedSocket(where);
+    }
+    if (descriptor_ < 0) fail(std::strerror(errno));
+}
+
+void OutputFile::openReplacement(const struct stat* existing)
+{
+    kind_ = Kind::Replaced;
+    // Short, so a name as long as the system allows still leaves room for it.
+    std::string pattern = folderOf(target_) + "/.nalleXXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    {
+        EndSignalsHeld held;
+        descriptor_ = mkostemp(name.data(), O_CLOEXEC);
+        if (descriptor_ >= 0) temporarySlot_ = rememberTemporaryFile(name.data());
+    }
+    if (descriptor_ < 0) fail(std::strerror(errno));
+    temporaryPath_ = name.data();
+    if (!existing) {
+        fchmod(descriptor_, newFileMode());
+        return;
+    }
+    mode_t mode = existing->st_mode & 07777;
+    // Another owner's set-id bits are not handed to a file this user owns.
+    if (fchown(descriptor_, existing->st_uid, existing->st_gid) != 0) mode &= ~mode_t{S_ISUID | S_ISGID};
+    fchmod(descriptor_, mode);
+}
+
+void OutputFile::write(std::string_view bytes)
+{
+    if (!writeAll(descriptor_, bytes)) fail(std::strerror(errno));
+    if (inPlace_ && ftruncate(descriptor_, static_cast<off_t>(bytes.size())) != 0) fail(std::strerror(errno));
+    if (kind_ != Kind::StandardOutput && !syncedOrUnsyncable(descriptor_)) fail(std::strerror(errno));
+}
+
+void OutputFile::put()
+{
+    if (kind_ != Kind::Replaced) return;
+    int closed = close(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0 || rename(temporaryPath_.c_str(), target_.c_str()) != 0) fail(std::strerror(errno));
+    {
+        EndSignalsHeld held;
+        forgetTemporaryFile(temporarySlot_);
+        temporarySlot_ = -1;
+        temporaryPath_.clear();
+    }
+    // The rename itself reaches the disk with the folder.
+    int folder = open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        fsync(folder);
+        close(folder);
+    }
+}
+
+bool OutputFile::sameFileAs(const OutputFile& other) const
+{
+    if (exists_ && other.exists_) return device_ == other.device_ && inode_ == other.inode_;
+    return !resolved_.empty() && resolved_ == other.resolved_;
+}
+
+void OutputFile::fail(const std::string& what)
+{
+    int error = errno;
+    discard();
+    errno = error;
+    throw OutputError("cannot write " + shownValue(path_) + ": " + what);
+}
+
+void OutputFile::discard()
+{
+    if (descriptor_ >= 0 && kind_ != Kind::StandardOutput) close(descriptor_);
+    descriptor_ = -1;
+    if (temporaryPath_.empty()) return;
+    EndSignalsHeld held;
+    unlink(temporaryPath_.c_str());
+    forgetTemporaryFile(temporarySlot_);
+    temporarySlot_ = -1;
+    temporaryPath_.clear();
+}
+
+}  // namespace nalle
