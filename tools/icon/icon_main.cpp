@@ -3,8 +3,8 @@
 #include <string>
 
 #include "bear_icon.h"
-#include "output_file.h"
-#include "screen_png.h"
+#include "files/output_file.h"
+#include "png/screen_png.h"
 
 // Writes the program's icons, FOLDER/nalle-SIZE.png for every size it ships. The output
 // depends on nothing but the drawing code, so the committed icons can be checked against it.
