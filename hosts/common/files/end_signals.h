@@ -32,7 +32,9 @@ public:
     EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
 
 private:
+#ifndef _WIN32
     sigset_t before_{};
+#endif
 };
 
 }  // namespace nalle

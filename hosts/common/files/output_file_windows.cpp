@@ -1,0 +1,275 @@
+#include "files/output_file.h"
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <utility>
+
+#include "files/end_signals.h"
+#include "files/temporary_files.h"
+#include "text/shown_value.h"
+
+// The Windows form of output_file.cpp: every path is UTF-8 and goes to Windows' wide calls.
+// A regular file, or a name not there yet, is replaced whole through a temporary beside it;
+// a device (NUL, CON, a pipe's name), `-`, /dev/stdout and /dev/stderr are written straight
+// into; a folder is refused. The messages are those of the Linux build.
+
+namespace nalle {
+
+namespace {
+
+constexpr int kMostTries = 100;
+
+std::wstring wide(const std::string& text)
+{
+    if (text.empty()) return {};
+    int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), length);
+    return result;
+}
+
+// The errno that names a Windows error as the Linux build's message would.
+int errnoFor(DWORD error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+        return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+        return EACCES;
+    case ERROR_DIRECTORY:
+        return EISDIR;
+    case ERROR_FILENAME_EXCED_RANGE:
+        return ENAMETOOLONG;
+    case ERROR_INVALID_NAME:
+        return EINVAL;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+        return EPIPE;
+    default:
+        return EIO;
+    }
+}
+
+std::string lastError()
+{
+    errno = errnoFor(GetLastError());
+    return std::strerror(errno);
+}
+
+std::size_t lastSeparator(const std::string& path)
+{
+    return path.find_last_of("/\\");
+}
+
+std::string folderOf(const std::string& path)
+{
+    std::size_t separator = lastSeparator(path);
+    if (separator == std::string::npos) return ".";
+    return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
+}
+
+// Windows compares names without regard to case; the full path the same way.
+std::string fullPath(const std::string& path)
+{
+    std::wstring name = wide(path);
+    DWORD length = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    if (length == 0) return path;
+    std::wstring full(length, L'\0');
+    length = GetFullPathNameW(name.c_str(), length, full.data(), nullptr);
+    full.resize(length);
+    CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(full.size()), nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(full.size()), result.data(), bytes, nullptr, nullptr);
+    return result;
+}
+
+HANDLE handleOf(int descriptor)
+{
+    return reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+}
+
+bool writeAll(int descriptor, std::string_view bytes)
+{
+    HANDLE handle = handleOf(descriptor);
+    while (!bytes.empty()) {
+        DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr)) {
+            errno = errnoFor(GetLastError());
+            return false;
+        }
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// Only files on a disk are synced: flushing a pipe waits for its reader.
+bool synced(int descriptor)
+{
+    HANDLE handle = handleOf(descriptor);
+    if (GetFileType(handle) != FILE_TYPE_DISK) return true;
+    if (FlushFileBuffers(handle)) return true;
+    errno = errnoFor(GetLastError());
+    return false;
+}
+
+int descriptorOf(HANDLE handle)
+{
+    int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
+    if (descriptor < 0) CloseHandle(handle);
+    return descriptor;
+}
+
+}  // namespace
+
+OutputFile::OutputFile(std::string path) : path_(std::move(path))
+{
+    int standard = path_ == "-" || path_ == "/dev/stdout" ? 1 : path_ == "/dev/stderr" ? 2 : -1;
+    if (standard >= 0) {
+        kind_ = standard == 1 && path_ == "-" ? Kind::StandardOutput : Kind::Direct;
+        descriptor_ = standard;
+        _setmode(descriptor_, _O_BINARY);
+        if (handleOf(descriptor_) == INVALID_HANDLE_VALUE) {
+            errno = EBADF;
+            fail(std::strerror(errno));
+        }
+        exists_ = true;
+        resolved_ = standard == 1 ? "-" : "/dev/stderr";
+        if (kind_ == Kind::Direct) descriptor_ = _dup(standard);
+        return;
+    }
+    if (path_.empty() || path_.back() == '/' || path_.back() == '\\') fail("not a file name");
+    const std::wstring name = wide(path_);
+    DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("is a folder");
+    target_ = path_;
+    resolved_ = fullPath(path_);
+    // What is there already: a device is written into, a file this user may not write is
+    // not replaced behind its back either.
+    HANDLE existing = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (existing == INVALID_HANDLE_VALUE) {
+        DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND) {
+            SetLastError(error);
+            fail(lastError());
+        }
+        openReplacement(nullptr);
+        return;
+    }
+    exists_ = true;
+    if (GetFileType(existing) != FILE_TYPE_DISK) {
+        kind_ = Kind::Direct;
+        resolved_.clear();
+        descriptor_ = descriptorOf(existing);
+        if (descriptor_ < 0) fail(std::strerror(errno));
+        return;
+    }
+    CloseHandle(existing);
+    openReplacement(nullptr);
+}
+
+OutputFile::~OutputFile()
+{
+    discard();
+}
+
+void OutputFile::openDirect(const std::string&) {}
+
+void OutputFile::openReplacement(const struct stat*)
+{
+    kind_ = Kind::Replaced;
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 pick(seed());
+    std::uniform_int_distribution<int> letter(0, static_cast<int>(sizeof kLetters) - 2);
+    for (int attempt = 0; attempt < kMostTries; ++attempt) {
+        std::string name = folderOf(target_) + "/.nalle";
+        for (int i = 0; i < 6; ++i) name += kLetters[letter(pick)];
+        HANDLE handle = INVALID_HANDLE_VALUE;
+        {
+            EndSignalsHeld held;
+            handle = CreateFileW(wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (handle != INVALID_HANDLE_VALUE) temporarySlot_ = rememberTemporaryFile(name.c_str());
+        }
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (GetLastError() == ERROR_FILE_EXISTS) continue;
+            fail(lastError());
+        }
+        temporaryPath_ = name;
+        descriptor_ = descriptorOf(handle);
+        if (descriptor_ < 0) fail(std::strerror(errno));
+        return;
+    }
+    errno = EEXIST;
+    fail(std::strerror(errno));
+}
+
+void OutputFile::write(std::string_view bytes)
+{
+    if (!writeAll(descriptor_, bytes)) fail(std::strerror(errno));
+    if (kind_ != Kind::StandardOutput && !synced(descriptor_)) fail(std::strerror(errno));
+}
+
+void OutputFile::put()
+{
+    if (kind_ != Kind::Replaced) return;
+    int closed = _close(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0) fail(std::strerror(errno));
+    if (!MoveFileExW(wide(temporaryPath_).c_str(), wide(target_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        fail(lastError());
+    EndSignalsHeld held;
+    forgetTemporaryFile(temporarySlot_);
+    temporarySlot_ = -1;
+    temporaryPath_.clear();
+}
+
+bool OutputFile::sameFileAs(const OutputFile& other) const
+{
+    return !resolved_.empty() && resolved_ == other.resolved_;
+}
+
+void OutputFile::fail(const std::string& what)
+{
+    int error = errno;
+    discard();
+    errno = error;
+    throw OutputError("cannot write " + shownValue(path_) + ": " + what);
+}
+
+void OutputFile::discard()
+{
+    if (descriptor_ >= 0 && kind_ != Kind::StandardOutput) _close(descriptor_);
+    descriptor_ = -1;
+    if (temporaryPath_.empty()) return;
+    EndSignalsHeld held;
+    DeleteFileW(wide(temporaryPath_).c_str());
+    forgetTemporaryFile(temporarySlot_);
+    temporarySlot_ = -1;
+    temporaryPath_.clear();
+}
+
+}  // namespace nalle
