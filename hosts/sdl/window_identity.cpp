@@ -17,8 +17,8 @@ constexpr int kWindowIconSize = 64;  // what title bars and task switchers scale
 
 void nameTheWindow()
 {
-    setenv("SDL_VIDEO_X11_WMCLASS", "nalle", 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", NALLE_APP_ID, 0);
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "nalle", 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", NALLE_APP_ID, 0);
     SDL_SetHint(SDL_HINT_APP_NAME, "nalle");
 }
 
