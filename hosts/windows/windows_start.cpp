@@ -1,0 +1,44 @@
+// Compiled into both programs of the Windows build: before main, the standard streams are
+// set up as on Linux.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+UINT consoleCodePage = 0;
+
+void restoreConsoleCodePage()
+{
+    if (consoleCodePage != 0) SetConsoleOutputCP(consoleCodePage);
+}
+
+struct StandardStreams {
+    StandardStreams()
+    {
+        // The window program has no console of its own. Started from a console, it writes
+        // its --help, --version and messages there, as the console program does.
+        if (GetStdHandle(STD_ERROR_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) {
+            std::FILE* ignored = nullptr;
+            freopen_s(&ignored, "CONOUT$", "w", stdout);
+            freopen_s(&ignored, "CONOUT$", "w", stderr);
+        }
+        // Bytes as they are: outputs to `-`, key scripts from a pipe, lines ending in \n.
+        for (int stream : {0, 1, 2}) _setmode(stream, _O_BINARY);
+        // Messages name files in UTF-8; the console shows them so while the program runs.
+        if (GetConsoleOutputCP() != CP_UTF8 && GetConsoleWindow() != nullptr) {
+            consoleCodePage = GetConsoleOutputCP();
+            SetConsoleOutputCP(CP_UTF8);
+            std::atexit(restoreConsoleCodePage);
+        }
+    }
+};
+
+const StandardStreams streams;
+
+}  // namespace
