@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "files/output_file.h"
+#ifdef _WIN32
+#include "pictures_folder.h"
+#endif
 #include "screen_frame.h"
 #include "png/screen_png.h"
 #include "scaling/sharp_scaler.h"
@@ -41,9 +44,14 @@ std::string saveScreenshot(const Screen& screen)
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
-    std::string name = screenshotFileName(local, [](const std::string& path) {
+#ifdef _WIN32
+    const std::string folder = windowsPicturesFolder();  // Windows keeps pictures there
+#else
+    const std::string folder;
+#endif
+    std::string name = folder + screenshotFileName(local, [&](const std::string& path) {
         std::error_code ignored;
-        return std::filesystem::exists(path, ignored);
+        return std::filesystem::exists(folder + path, ignored);
     });
     OutputFile file(name);
     file.commit(picturePng(kShotWidth, kShotHeight, PngChannels::Rgb, shotPixels(screen)));  // appears whole
