@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the Windows zip on a Debian machine: OUTDIR/nalle-VERSION-windows-x64.zip, holding
+# nalle.exe (the game in a window), nalle-cli.exe (the same in a console, with --headless),
+# LUEMINUT.txt (Finnish, then English) and the licences, in a folder nalle-VERSION-windows-x64.
+# Cross-compiled with Debian's mingw-w64; SDL2, libpng and zlib come from Debian's source
+# packages (scripts/windows/prepare_libraries.sh), linked statically.
+#   build_windows.sh OUTDIR
+# The build goes to $NALLE_WINDOWS_BUILD_DIR (default: build/windows in the repository); the
+# libraries are built once and kept there.
+set -euo pipefail
+if [ $# -ne 1 ] || [ -z "$1" ]; then
+    echo "usage: scripts/build_windows.sh OUTDIR" >&2
+    exit 2
+fi
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${NALLE_WINDOWS_BUILD_DIR:-$root/build/windows}
+jobs=${NALLE_JOBS:-6}
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-strip zip dpkg-source; do
+    command -v "$tool" >/dev/null ||
+        { echo "build_windows: $tool not found; run scripts/setup.sh (scripts/packages/windows.txt)" >&2; exit 1; }
+done
+mkdir -p "$1" "$build"
+out=$(cd "$1" && pwd)
+
+JOBS=$jobs bash "$root/scripts/windows/prepare_libraries.sh" "$build"
+prefix="$build/prefix"
+
+cmake -S "$root" -B "$build/nalle" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-x64.toolchain.cmake" \
+      -DNALLE_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DNALLE_SANITIZE=OFF \
+      -DNALLE_BUILD_TESTS=OFF -DNALLE_BUILD_BENCHMARKS=OFF > "$build/nalle-configure.log" ||
+    { cat "$build/nalle-configure.log" >&2; exit 1; }
+cmake --build "$build/nalle" --target nalle nalle-window -j"$jobs"
+
+version=$(sed -n 's/^project(nalle VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+name="nalle-$version-windows-x64"
+stage="$build/stage/$name"
+rm -rf "$build/stage"
+mkdir -p "$stage/licences"
+x86_64-w64-mingw32-strip -o "$stage/nalle.exe" "$build/nalle/nalle.exe"
+x86_64-w64-mingw32-strip -o "$stage/nalle-cli.exe" "$build/nalle/nalle-cli.exe"
+# Texts with Windows line ends, for any editor there.
+crlf() { sed 's/$/\r/' "$1" > "$2"; }
+sed "s/@VERSION@/$version/g" "$root/hosts/windows/LUEMINUT.txt" | sed 's/$/\r/' > "$stage/LUEMINUT.txt"
+crlf "$root/LICENSE" "$stage/licences/nalle-LICENSE.txt"
+for file in "$prefix"/licences/*-copyright.txt; do
+    crlf "$file" "$stage/licences/$(basename "$file")"
+done
+crlf "$prefix/licences/versions.txt" "$stage/licences/library-versions.txt"
+# The runtime the compiler links in: mingw-w64's (with winpthreads); libstdc++ and libgcc
+# are under GCC's runtime library exception.
+crlf /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licences/mingw-w64-copyright.txt"
+
+# The same sources give the same zip: fixed dates, names in order, no extra fields.
+stamp=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || date +%s)}
+find "$build/stage" -exec touch -h -d "@$stamp" {} +
+rm -f "$out/$name.zip"
+(cd "$build/stage" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$out/$name.zip" -@)
+echo "build_windows: $out/$name.zip ($(stat -c %s "$out/$name.zip") bytes)"
