@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# nalle-cli.exe --headless under Wine writes every output byte for byte as the Linux runner
+# does, for each reference run's key script and clock: --pixels --screen --text --events
+# --sound to files, and --text to standard output. The Windows run reads its key script
+# from, and writes into, a folder with non-ASCII names.
+#   runner_outputs_test.sh NALLE RUNS_FOLDER ZIP_DIR WINE_DIR WORK
+set -u
+nalle=$1 runs=$2 zip_dir=$3 wine_dir=$4 work=$5
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/wine_session.sh"
+rm -rf "$work"
+mkdir -p "$work/linux" "$work/Käyttäjä/å ö"
+windows="$work/Käyttäjä/å ö"
+outputs=(pixels:pgm screen:png text:txt events:log sound:wav)
+for run in "$runs"/*/; do
+    name=$(basename "$run")
+    cp "$run/keys.txt" "$windows/näppäimet $name.txt"
+    options=()
+    for output in "${outputs[@]}"; do options+=("--${output%%:*}" "$name.${output#*:}"); done
+    (cd "$work/linux" && "$nalle" --headless --keys-file "$run/keys.txt" --clock "$(cat "$run/clock.txt")" \
+        "${options[@]}") || fail "$name: the Linux runner failed"
+    (cd "$windows" && wine "$cli" --headless --keys-file "näppäimet $name.txt" --clock "$(cat "$run/clock.txt")" \
+        "${options[@]}") || fail "$name: nalle-cli.exe failed"
+    for output in "${outputs[@]}"; do
+        file="$name.${output#*:}"
+        cmp "$work/linux/$file" "$windows/$file" || fail "$name: --${output%%:*} differs from the Linux runner's"
+    done
+    wine "$cli" --headless --keys-file "$run/keys.txt" --clock "$(cat "$run/clock.txt")" --text - > "$work/$name.stdout" ||
+        fail "$name: nalle-cli.exe --text - failed"
+    cmp "$work/linux/$name.txt" "$work/$name.stdout" || fail "$name: --text - differs from the Linux runner's"
+    echo "ok: $name: --pixels --screen --text --events --sound the same as on Linux"
+done
+leftovers=$(find "$windows" -name '.nalle*')
+[ -z "$leftovers" ] || fail "temporary files were left behind: $leftovers"

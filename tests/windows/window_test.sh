@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# nalle.exe under Wine in a private Xvfb with a Finnish keyboard, typed at with xdotool, shows
+# what the headless runner shows for the same keys: the title, the mode prompt, a round, the
+# round after "ä", the lost game's end prompt; Esc there ends it with exit code 0 (the clock
+# standing still at 12:00:00.00 under libfaketime, as in the Linux end-to-end test). Started
+# by nalle-cli.exe, with sound: F12 saves the shot into the Pictures folder of the user
+# Käyttäjä, Alt+Enter switches fullscreen, Ctrl+C in the console closes it with code 130.
+#   window_test.sh NALLE COMPARE_TOOL ZIP_DIR WINE_DIR
+set -u
+nalle=$1 compare_tool=$2 zip_dir=$3 wine_dir=$4
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/wine_session.sh"
+. "$here/../window/xvfb_session.sh"
+need_tools xwininfo
+start_xvfb
+cd "$work_dir"
+
+headless() {  # keys, output png, more options...
+    local keys=$1 out=$2
+    shift 2
+    "$nalle" --headless --keys "$keys" --screen "$out" "$@" || fail "headless run of '$keys' failed"
+}
+"$nalle" --headless --keys '{ENTER}{ENTER}' --events start.events >/dev/null || fail "headless start sequence failed"
+start_ms=$(awk '$2 == "delay" { ms += $3 } END { print ms }' start.events)
+headless_start=$((12 * 360000 - start_ms / 10))
+clock_text=$(printf '%02d:%02d:%02d.%02d' $((headless_start / 360000)) $((headless_start / 6000 % 60)) \
+    $((headless_start / 100 % 60)) $((headless_start % 100)))
+headless '' title.png
+headless '{ENTER}{ENTER}' mode.png
+headless '{ENTER}{ENTER}v' round.png --clock "$clock_text"
+headless '{ENTER}{ENTER}vä' guess.png --clock "$clock_text"
+headless '{ENTER}{ENTER}vä1234567' lost.png --clock "$clock_text"
+
+# First through nalle-cli.exe, on the real clock (Wine reads the display's size then).
+wine "$cli" >"$work_dir/cli.out" 2>"$work_dir/cli.err" &
+game_pid=$!
+window=$(find_game_window) || fail "nalle-cli.exe opened no window: $(cat "$work_dir/cli.err")"
+wait_for_screen "$window" title.png "the title screen, nalle.exe started by nalle-cli.exe"
+
+rm -f "$pictures"/nalle-*.png
+xdotool key --window "$window" F12
+for _ in $(seq 100); do
+    shot=$(ls "$pictures"/nalle-*.png 2>/dev/null | head -1)
+    [ -n "$shot" ] && break
+    sleep 0.05
+done
+[ -n "$shot" ] || fail "F12 saved no nalle-*.png in $pictures: $(cat "$work_dir/cli.err")"
+"$compare_tool" "$shot" title.png || fail "the F12 shot is not the title screen"
+shot_name=$(basename "$shot")
+grep -qF 'nalle: saved C:\users\Käyttäjä\Pictures\'"$shot_name" "$work_dir/cli.err" ||
+    fail "stderr does not name the shot: $(cat "$work_dir/cli.err")"
+echo 'ok: F12 saved C:\users\Käyttäjä\Pictures\'"$shot_name"
+
+xdotool key --window "$window" alt+Return
+wait_for_size "$window" 1280x1024 "Alt+Enter fills the screen"
+wait_for_screen "$window" title.png "the title, fullscreen"
+xdotool key --window "$window" alt+Return
+wait_for_size "$window" 960x720 "Alt+Enter gives back the window"
+sleep 1.5  # an ENTER that reached the game would have ended the title by now
+wait_for_screen "$window" title.png "the title, still: Alt+Enter is no game key" 1
+
+kill -INT "$game_pid"
+wait_for_exit 20 || fail "Ctrl+C did not end nalle-cli.exe"
+[ "$game_code" = 130 ] || fail "Ctrl+C gave exit code $game_code: $(cat "$work_dir/cli.err")"
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^nalle$' >/dev/null 2>&1 || break
+    sleep 0.05
+done
+xdotool search --onlyvisible --name '^nalle$' >/dev/null 2>&1 && fail "the window stayed open after Ctrl+C"
+echo "ok: Ctrl+C in nalle-cli.exe's console closes the window, exit code 130"
+
+# Then nalle.exe alone, as a double-click starts it, with its clock standing still.
+faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
+[ -n "$faketime_library" ] || fail "libfaketime is missing (scripts/setup.sh installs faketime)"
+TZ=UTC LD_PRELOAD="$faketime_library" FAKETIME="2024-01-01 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    wine "$gui" >"$work_dir/game.out" 2>"$work_dir/game.err" &
+game_pid=$!
+window=$(find_game_window) || fail "no window appeared: $(cat "$work_dir/game.err")"
+wait_for_screen "$window" title.png "the title screen"
+xdotool key --window "$window" Return
+sleep 0.3
+xdotool key --window "$window" Return
+wait_for_screen "$window" mode.png "the mode prompt"
+xdotool key --window "$window" v
+wait_for_screen "$window" round.png "the first round"
+xdotool key --window "$window" adiaeresis
+wait_for_screen "$window" guess.png "the round after ä"
+xdotool type --window "$window" --delay 50 1234567
+wait_for_screen "$window" lost.png "the lost game's end prompt" 60
+xdotool key --window "$window" Escape
+wait_for_exit 20 || fail "Esc at the end prompt did not end the game"
+[ "$game_code" = 0 ] || fail "Esc at the end prompt gave exit code $game_code: $(cat "$work_dir/game.err")"
+echo "ok: Esc at the end prompt ends nalle.exe with exit code 0"
