@@ -2,14 +2,17 @@
 # nalle.exe under Wine in a private Xvfb with a Finnish keyboard, typed at with xdotool, shows
 # what the headless runner shows for the same keys: the title, the mode prompt, a round, the
 # round after "ä", the lost game's end prompt; Esc there ends it with exit code 0 (the clock
-# standing still at 12:00:00.00 under libfaketime, as in the Linux end-to-end test). Started
+# standing still at 12:00:00.00 under libfaketime, as in the Linux end-to-end test), and
+# its --record file replays the same game in both runners. Started
 # by nalle-cli.exe, with sound: F12 saves the shot into the Pictures folder of the user
 # Käyttäjä, Alt+Enter switches fullscreen, Ctrl+C in the console closes it with code 130.
 #   window_test.sh NALLE COMPARE_TOOL ZIP_DIR WINE_DIR
 set -u
 nalle=$1 compare_tool=$2 zip_dir=$3 wine_dir=$4
 here=$(cd "$(dirname "$0")" && pwd)
+prefix_name=window-prefix
 . "$here/wine_session.sh"
+wineserver -k 2>/dev/null  # one left from an earlier run has its desktop on a display now gone
 . "$here/../window/xvfb_session.sh"
 need_tools xwininfo
 start_xvfb
@@ -69,11 +72,13 @@ done
 xdotool search --onlyvisible --name '^nalle$' >/dev/null 2>&1 && fail "the window stayed open after Ctrl+C"
 echo "ok: Ctrl+C in nalle-cli.exe's console closes the window, exit code 130"
 
-# Then nalle.exe alone, as a double-click starts it, with its clock standing still.
+# Then nalle.exe alone, as a double-click starts it, with its clock standing still,
+# recording the game into a folder with a non-ASCII name.
+mkdir "Pelit ö"
 faketime_library=$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -1)
 [ -n "$faketime_library" ] || fail "libfaketime is missing (scripts/setup.sh installs faketime)"
 TZ=UTC LD_PRELOAD="$faketime_library" FAKETIME="2024-01-01 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-    wine "$gui" >"$work_dir/game.out" 2>"$work_dir/game.err" &
+    wine "$gui" --record "Pelit ö/peli.rec" >"$work_dir/game.out" 2>"$work_dir/game.err" &
 game_pid=$!
 window=$(find_game_window) || fail "no window appeared: $(cat "$work_dir/game.err")"
 wait_for_screen "$window" title.png "the title screen"
@@ -91,3 +96,12 @@ xdotool key --window "$window" Escape
 wait_for_exit 20 || fail "Esc at the end prompt did not end the game"
 [ "$game_code" = 0 ] || fail "Esc at the end prompt gave exit code $game_code: $(cat "$work_dir/game.err")"
 echo "ok: Esc at the end prompt ends nalle.exe with exit code 0"
+
+# The recording plays the same game back, in the Windows runner as in the Linux one.
+"$nalle" --headless --keys-file "Pelit ö/peli.rec" --events linux.log --screen linux.png ||
+    fail "the Linux runner cannot replay the recording"
+wine "$cli" --headless --keys-file "Pelit ö/peli.rec" --events windows.log --screen windows.png ||
+    fail "nalle-cli.exe cannot replay the recording"
+cmp -s linux.log windows.log && cmp -s linux.png windows.png || fail "the replays differ between Linux and Windows"
+cmp -s linux.png lost.png || fail "the replayed recording does not end on the lost game's end prompt"
+echo "ok: the recording replays the same game on Linux and Windows"

@@ -1,7 +1,8 @@
 # Shared by the Windows tests: the unpacked zip's programs run under Wine, in a Wine prefix
 # inside the build folder whose user is "Käyttäjä" (so the profile, the Pictures folder
 # and every path under them have non-ASCII names). Source it after setting zip_dir and
-# wine_dir; a test skips (77) when Wine or the cross compiler is missing.
+# wine_dir (and prefix_name, if not the shared "prefix"); a test skips (77) when Wine or the
+# cross compiler is missing.
 skip() {
     echo "SKIP: $*"
     exit 77
@@ -14,7 +15,7 @@ for tool in wine wineboot wineserver x86_64-w64-mingw32-g++-posix zip unzip; do
     command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup.sh installs scripts/packages/windows.txt)"
 done
 
-export WINEPREFIX="$wine_dir/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$wine_dir/${prefix_name:-prefix}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export USER=Käyttäjä LOGNAME=Käyttäjä HOME="$wine_dir/home/Käyttäjä"
 pictures="$HOME/Pictures"  # C:\users\Käyttäjä\Pictures is a link to it
 
