@@ -8,4 +8,5 @@ add_compile_definitions(O_CLOEXEC=_O_NOINHERIT _POSIX_THREAD_SAFE_FUNCTIONS UNIC
                         NOMINMAX)
 link_libraries(${CMAKE_SYSROOT}/usr/x86_64-w64-mingw32/lib/binmode.o)
 # No link time in the program files, so the same sources make the same zip.
-add_link_options(-Wl,--no-insert-timestamp)
+# Release programs stripped by the linker (strip would stamp them again).
+add_link_options(-Wl,--no-insert-timestamp $<$<CONFIG:Release>:-s>)

@@ -15,7 +15,7 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NALLE_WINDOWS_BUILD_DIR:-$root/build/windows}
 jobs=${NALLE_JOBS:-6}
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres x86_64-w64-mingw32-strip zip dpkg-source; do
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres zip dpkg-source; do
     command -v "$tool" >/dev/null ||
         { echo "build_windows: $tool not found; run scripts/setup.sh (scripts/packages/windows.txt)" >&2; exit 1; }
 done
@@ -36,8 +36,7 @@ name="nalle-$version-windows-x64"
 stage="$build/stage/$name"
 rm -rf "$build/stage"
 mkdir -p "$stage/licences"
-x86_64-w64-mingw32-strip -o "$stage/nalle.exe" "$build/nalle/nalle.exe"
-x86_64-w64-mingw32-strip -o "$stage/nalle-cli.exe" "$build/nalle/nalle-cli.exe"
+cp "$build/nalle/nalle.exe" "$build/nalle/nalle-cli.exe" "$stage/"  # stripped as they are linked
 # Texts with Windows line ends, for any editor there.
 crlf() { sed 's/$/\r/' "$1" > "$2"; }
 sed "s/@VERSION@/$version/g" "$root/hosts/windows/LUEMINUT.txt" | sed 's/$/\r/' > "$stage/LUEMINUT.txt"
