@@ -16,7 +16,7 @@
 
 // The Windows form of output_file.cpp: every path is UTF-8 and goes to Windows' wide calls.
 // A regular file, or a name not there yet, is replaced whole through a temporary beside it;
-// a device (NUL, CON, a pipe's name), `-`, /dev/stdout and /dev/stderr are written straight
+// a device (NUL, a named pipe), `-`, /dev/stdout and /dev/stderr are written straight
 // into; a folder is refused. The messages are those of the Linux build.
 
 namespace nalle {
