@@ -17,6 +17,7 @@ cases=(
     "--headless|--bogus"
     "--headless|--keys"
     "--headless|--keys-file|puuttuu.txt"
+    "--headless|--keys-file|Kansiö"
     "--headless|--keys-file|rikki.txt"
     "--headless|--keys|{ENTER}|--keys-file|näppäimet.txt"
     "--headless|--keys|x|--clock|25:00:00.00"
@@ -30,6 +31,9 @@ cases=(
     "--scale|99"
     "--scale"
     "--record|x.rec|--replay|y.rec"
+    "--record|Kansiö|--mute"
+    "--replay|Kansiö"
+    "--replay|puuttuu.rec"
     "--version"
     "--help"
 )
