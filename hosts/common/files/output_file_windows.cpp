@@ -194,8 +194,6 @@ OutputFile::~OutputFile()
     discard();
 }
 
-void OutputFile::openDirect(const std::string&) {}
-
 void OutputFile::openReplacement(const struct stat*)
 {
     kind_ = Kind::Replaced;
