@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # nalle-cli.exe under Wine answers bad input as the Linux program does: the same exit code,
-# the same stdout and the same one line on stderr, for each command line of the table.
+# the same stdout and the same one line on stderr, for each command line of the table; and
+# Ctrl+C (SIGINT, which Wine hands to the program as a console's Ctrl+C) ends a run with 130.
 #   runner_errors_test.sh NALLE ZIP_DIR WINE_DIR WORK
 set -u
 nalle=$1 zip_dir=$2 wine_dir=$3 work=$4
@@ -60,4 +61,20 @@ for row in "${cases[@]}"; do
         echo "ok: $shown: exit code $windows_code"
     fi
 done
+
+# The run waits for its key script from a FIFO; once it has opened it, it is stopped.
+mkfifo keys.fifo
+wine "$cli" --headless --keys-file keys.fifo --text ulos.txt > /dev/null 2> interrupted.err &
+run=$!
+exec 3> keys.fifo  # returns once the program reads
+kill -INT "$run"
+wait "$run"
+code=$?
+exec 3>&-
+if [ "$code" = 130 ] && [ ! -e ulos.txt ] && [ -z "$(ls -A | grep '^\.nalle')" ]; then
+    echo "ok: Ctrl+C ends a run with exit code 130, nothing written"
+else
+    echo "FAIL: Ctrl+C gave exit code $code: $(cat interrupted.err)"
+    status=1
+fi
 exit $status
