@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# The commit-msg hook on a table of messages, run by /bin/sh as git runs it.
+# The commit-msg hook on a table of messages, run by /bin/sh as git runs it; then the set-up
+# step that installs it: in a fresh clone, outside any work tree, and where the
+# configuration cannot be written.
 #   commit_msg_test.sh REPO_ROOT
 set -u
 root=${1:?usage: commit_msg_test.sh REPO_ROOT}
 hook=$root/.githooks/commit-msg
+install=$root/scripts/setup.d/git_hooks.sh
+command -v git >/dev/null || { echo "SKIP: git is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -43,6 +47,38 @@ done <<TABLE
 1|Merge the two loops of the fill into a single loop so that it reads more easily\n
 1|fixup without the mark $long72\n
 TABLE
+
+# A commit through the installed hook: refused when too long, taken when right.
+git init -q "$work/clone" && mkdir -p "$work/clone/.githooks" "$work/clone/scripts/setup.d" &&
+    cp "$hook" "$work/clone/.githooks/" && cp "$install" "$work/clone/scripts/setup.d/" || fail "no scratch repository"
+(
+    cd "$work/clone" && bash scripts/setup.d/git_hooks.sh >/dev/null &&
+        [ "$(git config --get core.hooksPath)" = .githooks ] || exit 1
+    git -c user.name=t -c user.email=t@t commit -q --allow-empty -m "$long73" 2>/dev/null && exit 1
+    git -c user.name=t -c user.email=t@t commit -q --allow-empty -m "A subject that fits" || exit 1
+    bash scripts/setup.d/git_hooks.sh | grep -q . && exit 1  # a second run has nothing to do
+    exit 0
+) || fail "the set-up does not install the hook in a fresh clone"
+
+# Outside a work tree, and inside one that is not its own: nothing to do, no failure.
+mkdir -p "$work/plain/scripts/setup.d" && cp "$install" "$work/plain/scripts/setup.d/"
+GIT_CEILING_DIRECTORIES=$work bash "$work/plain/scripts/setup.d/git_hooks.sh" ||
+    fail "the set-up fails outside a git work tree"
+mkdir -p "$work/clone/copy/scripts/setup.d" && cp "$install" "$work/clone/copy/scripts/setup.d/"
+git -C "$work/clone" config --unset core.hooksPath
+bash "$work/clone/copy/scripts/setup.d/git_hooks.sh" || fail "the set-up fails in a copy inside a work tree"
+[ -z "$(git -C "$work/clone" config --get core.hooksPath)" ] || fail "a copy inside a work tree set its hooks"
+
+# A configuration that cannot be written (a read-only clone; root ignores file modes, so
+# a git that refuses to write stands in for one).
+mkdir -p "$work/bin" && cat >"$work/bin/git" <<SHIM && chmod +x "$work/bin/git"
+#!/bin/sh
+case "\$*" in *"config --local core.hooksPath"*) echo "error: could not lock config file" >&2; exit 255 ;; esac
+exec $(command -v git) "\$@"
+SHIM
+PATH=$work/bin:$PATH bash "$work/clone/scripts/setup.d/git_hooks.sh" >"$work/said" ||
+    fail "the set-up fails where the configuration cannot be written"
+grep -q "cannot be written" "$work/said" || fail "the set-up does not say the hook is not installed"
 
 [ "$failures" -eq 0 ] && echo "commit messages: all as expected"
 [ "$failures" -eq 0 ]
