@@ -166,8 +166,8 @@ private:
     int drawAngle_ = 0;
     bool wrapPending_ = false;  // the last character filled column 40
     std::uint64_t version_ = 0;
-    std::uint64_t blankVersion_ = 0;
-    FillScratch fillScratch_;  // the version at which the screen was last all colour 0
+    std::uint64_t blankVersion_ = 0;  // the version at which the screen was last all colour 0
+    FillScratch fillScratch_;
 };
 
 // The 16 standard PC colours, for the background.
