@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "block_buffer.h"
 
@@ -35,6 +35,8 @@ struct Rgb {
 
 enum class PutAction { Or = 0, And = 1, InvertedCopy = 2, Copy = 3, Xor = 4 };
 
+struct FillScratch;  // what paint works in (fill_scratch.h)
+
 // The 320x200 four-colour graphics screen with its 40x25 text cells.
 // Every operation that takes a point moves the pen there; every graphics operation that
 // draws sets the drawing colour. Both persist between calls: drawing strings rely on them.
@@ -42,21 +44,6 @@ enum class PutAction { Or = 0, And = 1, InvertedCopy = 2, Copy = 3, Xor = 4 };
 class Screen {
 public:
     using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
-
-    // A pixel of a run still to fill; the first pixel after it not yet known to be in the
-    // run; and the run in the row above or below it was found from (already filled; none
-    // for the first seed). Neither is looked at again.
-    struct FillSeed {
-        int index;
-        int unknownFrom;
-        int parentFirst;
-        int parentLast;
-    };
-    // What paint works in, kept from fill to fill so a fill allocates nothing.
-    struct FillScratch {
-        std::array<std::uint64_t, (kScreenWidth * kScreenHeight + 63) / 64> filled{};  // all clear between fills
-        std::vector<FillSeed> seeds;
-    };
 
     Screen();
 
@@ -167,7 +154,21 @@ private:
     bool wrapPending_ = false;  // the last character filled column 40
     std::uint64_t version_ = 0;
     std::uint64_t blankVersion_ = 0;  // the version at which the screen was last all colour 0
-    FillScratch fillScratch_;
+
+    // paint's scratch, one for each screen; a copy of the screen gets one of its own, as
+    // the scratch holds nothing between fills.
+    class FillScratchOwner {
+    public:
+        FillScratchOwner();
+        FillScratchOwner(const FillScratchOwner&) : FillScratchOwner() {}
+        FillScratchOwner& operator=(const FillScratchOwner&) { return *this; }
+        ~FillScratchOwner();
+        FillScratch& get() const { return *scratch_; }
+
+    private:
+        std::unique_ptr<FillScratch> scratch_;
+    };
+    FillScratchOwner fillScratch_;
 };
 
 // The 16 standard PC colours, for the background.
