@@ -1,7 +1,10 @@
 #include "event_pump.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "files/end_signals.h"
 #include "host.h"
@@ -73,12 +76,16 @@ void EventPump::saveShot()
 {
     try {
         std::string name = saveScreenshot(screen_);
-        std::fprintf(stderr, "nalle: saved %s\n", name.c_str());
-        display_.setTitleNote("");
+        // By its full name, to say where the shot went.
+        std::error_code noName;
+        std::string path = (std::filesystem::current_path(noName) / name).string();
+        std::fprintf(stderr, "nalle: saved %s\n", path.c_str());
+        // The player looks at the window, not at a terminal.
+        const char* home = std::getenv("HOME");
+        display_.setTitleNote("Kuva tallennettu: " + pathForTitle(path, home ? home : ""), true);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "nalle: %s\n", error.what());
-        // The player looks at the window, not at a terminal.
-        display_.setTitleNote(std::string("kuvaa ei tallennettu / screenshot not saved: ") + error.what());
+        display_.setTitleNote(std::string("Kuvaa ei voitu tallentaa / screenshot not saved: ") + error.what(), false);
     }
 }
 

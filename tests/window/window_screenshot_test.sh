@@ -32,8 +32,18 @@ shot=$(ls shots/nalle-*.png | head -1)
 [ "$(identify -format %wx%h "$shot")" = 640x480 ] || fail "the shot is $(identify -format %wx%h "$shot"), not 640x480"
 "$compare_tool" "$shot" title.png || fail "the F12 shot is not the title screen"
 echo "ok: F12 saved a 640x480 shot of the title"
+# The title says where for a moment, then reads as before.
+title() { LC_ALL=C.UTF-8 xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= *"//; s/"$//'; }
+for want in "Nalle – Kuva tallennettu: $work_dir/$shot" "Nalle"; do
+    for _ in $(seq 200); do
+        [ "$(title)" = "$want" ] && break
+        sleep 0.05
+    done
+    [ "$(title)" = "$want" ] || fail "the title says '$(title)', not '$want'"
+    echo "ok: the title: $want"
+done
 
-title() { xprop -id "$window" _NET_WM_NAME | sed 's/^[^=]*= *//'; }
+
 # A folder gone from under the game: no shot can be made there, not even by root.
 mv "$shot" .
 rmdir shots
@@ -42,6 +52,6 @@ for _ in $(seq 100); do
     [[ "$(title)" == *"screenshot not saved"* ]] && break
     sleep 0.05
 done
-[[ "$(title)" == *"kuvaa ei tallennettu / screenshot not saved"* ]] || fail "the title says $(title)"
+[[ "$(title)" == "Nalle – Kuvaa ei voitu tallentaa / screenshot not saved: "* ]] || fail "the title says $(title)"
 grep -q 'nalle: .*nalle-' "$work_dir/game.err" || fail "stderr does not tell the failed shot: $(cat "$work_dir/game.err")"
 echo "ok: a failed shot shows in the title: $(title)"
