@@ -9,6 +9,7 @@
 #include "files/end_signals.h"
 #include "host.h"
 #include "key_mapping.h"
+#include "pictures_folder.h"
 #include "screenshot.h"
 #include "window_commands.h"
 
@@ -75,10 +76,12 @@ void EventPump::onWindowEvent(const SDL_WindowEvent& window)
 void EventPump::saveShot()
 {
     try {
-        std::string name = saveScreenshot(screen_);
-        // By its full name, to say where the shot went.
+        std::filesystem::path folder = picturesFolder().value_or(std::filesystem::path());
+        // The current folder by its full name, to say where the shot went; a folder gone
+        // from under the game has none, and the save says what went wrong.
         std::error_code noName;
-        std::string path = (std::filesystem::current_path(noName) / name).string();
+        if (folder.empty()) folder = std::filesystem::current_path(noName);
+        std::string path = saveScreenshot(screen_, folder);
         std::fprintf(stderr, "nalle: saved %s\n", path.c_str());
         // The player looks at the window, not at a terminal.
         const char* home = std::getenv("HOME");

@@ -26,6 +26,13 @@ need_tools() {
     done
 }
 
+# For tests run where the tools may be missing: skipped (exit code 77), saying which.
+skip_without_tools() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
+    done
+}
+
 # Starts Xvfb on a display number it picks itself, with 24 bits a pixel unless given
 # another depth. -noreset: the keyboard layout set below would otherwise be lost when the
 # first client leaves.
