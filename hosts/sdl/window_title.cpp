@@ -27,8 +27,10 @@ std::string pathForTitle(const std::string& path, const std::string& home)
 {
     std::string folder = home;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    if (folder.size() > 1 && path.starts_with(folder + "/")) return "~" + path.substr(folder.size());
-    return path;
+    if (folder.size() <= 1 || !path.starts_with(folder + "/")) return path;
+    std::string shown = "~";
+    shown.append(path, folder.size());
+    return shown;
 }
 
 }  // namespace nalle
