@@ -78,8 +78,8 @@ WindowDisplay::WindowDisplay(const WindowOptions& options) : title_(!options.rep
     SDL_AddEventWatch(keepWindowDrawable, window_);
     if (options.fullscreen) setFullscreen(true);
     prepareDrawing();
-    // Set on the window drawing is prepared for; a title past ASCII goes past SDL
-    // (setWindowTitle), and SDL would not carry it over to a window it makes anew.
+    // Set once drawing is prepared: making a renderer may replace the window, and a title
+    // set past SDL (setWindowTitle) would not be carried over to the new one.
     shownTitle_ = "Nalle";
     refreshTitle();
     framePeriod_ = refreshPeriod(window_);
