@@ -14,7 +14,7 @@ out=$1
 build=${NALLE_WEB_BUILD_DIR:-$repo/build-web}
 
 if ! command -v emcmake >/dev/null; then
-    echo "build_web: emscripten (emcmake) not found; run scripts/setup.sh" >&2
+    echo "build_web: emscripten (emcmake) not found; run scripts/setup.sh --web" >&2
     exit 1
 fi
 # Debian's emscripten runs its JavaScript tools on node with Debian's node modules (acorn).

@@ -84,7 +84,7 @@ public:
 void showIllegalFunctionCall(const IllegalFunctionCall& error, SDL_Window* window)
 {
     std::fprintf(stderr, "%s\n", error.what());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "nalle", error.what(), window);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nalle", error.what(), window);
 }
 
 int playInWindow(const WindowOptions& options, WindowRecording& recording)
