@@ -144,6 +144,7 @@ void SummaryHost::keyTaken(const KeyText& key)
             game_->mode = mode;
             gameStart_ = clock_();
             gameOver_ = false;
+            if (onGameStart_) onGameStart_();
         }
     } else if (round_) {
         round_->keys += keyScriptText(key);

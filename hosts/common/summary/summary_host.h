@@ -37,6 +37,9 @@ public:
     void exitToSystem() override;
     void keyTaken(const KeyText& key) override;
 
+    // Called when a game's mode key has been taken, before its first round is shown.
+    void setOnGameStart(std::function<void()> hook) { onGameStart_ = std::move(hook); }
+
     // The run is over however it ended: a game still open goes to the sink as left.
     void finish();
 
@@ -54,6 +57,7 @@ private:
     const Screen& screen_;
     Clock clock_;
     GameSink sink_;
+    std::function<void()> onGameStart_;
     std::optional<std::uint64_t> seenVersion_;
     Rows rows_;
     std::optional<GameSummary> game_;
