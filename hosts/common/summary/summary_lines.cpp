@@ -1,6 +1,5 @@
 #include "summary/summary_lines.h"
 
-#include <cstdio>
 
 namespace nalle {
 
@@ -13,9 +12,12 @@ std::string jsonString(std::string_view text)
             out += '\\';
             out += c;
         } else if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
+            // By hand: the printf family would bring its floating-point formatting into the
+            // web page.
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
         } else {
             out += c;
         }
