@@ -63,7 +63,8 @@ int printResults()
                 std::string started = historyNameTime(path.filename().string()).value_or("");
                 for (GameSummary& game : replayGames(script)) kept.push_back({started, std::move(game)});
             } catch (const std::exception& error) {
-                std::fprintf(stderr, "nalle: ohitan vioittuneen tiedoston %s: %s\n", path.c_str(), error.what());
+                std::fprintf(stderr, "nalle: ohitan vioittuneen tiedoston (a damaged file skipped) %s: %s\n",
+                             path.c_str(), error.what());
             }
         }
     }

@@ -94,15 +94,15 @@ std::optional<HistoryRecording> startHistoryRecording(const fs::path& folder, st
     fs::create_directories(folder, error);
     if (!error) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
     if (error) {
-        std::fprintf(stderr, "nalle: the games are not kept: cannot make %s: %s\n", folder.c_str(),
-                     error.message().c_str());
+        std::fprintf(stderr, "nalle: pelejä ei pidetä tallessa (games not kept): cannot make %s: %s\n",
+                     folder.c_str(), error.message().c_str());
         return std::nullopt;
     }
     fs::path path = folder / historyName(started, processId);
     try {
         return HistoryRecording{path, std::make_unique<RecordingFile>(path.string())};
     } catch (const RecordingFileError& failure) {
-        std::fprintf(stderr, "nalle: the games are not kept: %s\n", failure.what());
+        std::fprintf(stderr, "nalle: pelejä ei pidetä tallessa (games not kept): %s\n", failure.what());
         return std::nullopt;
     }
 }
