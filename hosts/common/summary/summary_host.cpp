@@ -181,7 +181,9 @@ void SummaryHost::lookAt(const Rows& rows)
         return;
     }
     std::u32string_view question = nameFrom(rows[17], 5);
-    if (shows(rows[21], 2, kWrongLabel) && !question.empty()) {
+    // A solved round's display stays up with the continue prompt under it: no new round.
+    const bool continuing = shows(rows[22], 2, kContinuePrompt);
+    if (shows(rows[21], 2, kWrongLabel) && !question.empty() && (round_ || !continuing)) {
         std::string shownQuestion = utf8Of(question);
         if (round_ && round_->question != shownQuestion) closeRound(false);
         if (!round_) {
@@ -209,7 +211,7 @@ void SummaryHost::lookAt(const Rows& rows)
             ++round_->misses;
         }
     }
-    if (round_ && shows(rows[22], 2, kContinuePrompt)) closeRound(true);
+    if (round_ && continuing) closeRound(true);
     if (burstShown(rows)) {
         if (round_) closeRound(false);
         game_->outcome = GameOutcome::Lost;

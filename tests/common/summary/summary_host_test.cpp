@@ -214,5 +214,56 @@ TEST(SummaryOfScripts, ARoundStillPlayedWhenTheRunEndsIsUnsolvedWithItsAnswer)
     EXPECT_EQ(round.answer, placeTable()[round.place - 1].country);
 }
 
+// A host that does nothing: the screen below is drawn by the test, as the game would.
+class StillHost final : public Host {
+public:
+    void waitForInput() override {}
+    void delay(int) override {}
+    void tone(int, double) override {}
+    void playTune(std::string_view, const std::vector<Note>&) override {}
+    double clockSeconds() override { return 0.0; }
+    void exitToSystem() override {}
+};
+
+void printAt(Screen& screen, int row, int column, std::string_view cp437)
+{
+    screen.locate(row, column);
+    screen.printText(cp437, false);
+}
+
+TEST(SummaryOfScreens, ASolvedRoundStaysOneRoundWhileItsPromptStands)
+{
+    Screen screen;
+    screen.setScreenMode(1);
+    StillHost still;
+    std::vector<GameSummary> games;
+    SummaryHost summary(still, screen, [] { return std::int64_t{0}; },
+                        [&](const GameSummary& game) { games.push_back(game); });
+    printAt(screen, 5, 3, "JOS HALUAT KIRJOITTAA VALTIOI-");
+    summary.keyTaken("v");
+    screen.clearScreen();
+    printAt(screen, 18, 5, "KABUL");
+    printAt(screen, 22, 2, "EI SOVI:");
+    summary.waitForInput();
+    printAt(screen, 23, 2, "1=UUSI  <ESC>=SYSTEM");
+    summary.waitForInput();
+    // The screen changes elsewhere while the prompt waits: still the same solved round.
+    screen.plot(100, 50, 3);
+    summary.waitForInput();
+    summary.keyTaken("1");
+    screen.clearScreen();
+    printAt(screen, 18, 5, "PRAHA");
+    printAt(screen, 22, 2, "EI SOVI:");
+    summary.waitForInput();
+    summary.finish();
+    ASSERT_EQ(games.size(), 1u);
+    ASSERT_EQ(games[0].rounds.size(), 2u);
+    EXPECT_EQ(games[0].rounds[0].question, "KABUL");
+    EXPECT_TRUE(games[0].rounds[0].solved);
+    EXPECT_EQ(games[0].rounds[1].question, "PRAHA");
+    EXPECT_FALSE(games[0].rounds[1].solved);
+    EXPECT_EQ(games[0].rounds[1].answer, "TSEKKOSLOVAKIA");
+}
+
 }  // namespace
 }  // namespace nalle
