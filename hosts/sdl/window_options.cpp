@@ -57,6 +57,10 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
             options.mute = true;
             continue;
         }
+        if (arg == "--no-history") {
+            options.noHistory = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             continue;
@@ -99,7 +103,10 @@ std::string windowUsage()
            "\n"
            "Käyttö / usage:\n"
            "  nalle [--fullscreen] [--scale N] [--mute] [--record FILE | --replay FILE]\n"
-           "        [--help] [--version]\n"
+           "        [--no-history] [--help] [--version]\n"
+           "  nalle --tulokset       viimeiset pelit ja useimmin väärin menneet paikat\n"
+           "                         / the last games and the places most often missed\n"
+           "                         (also --results)\n"
            "  nalle --headless ...   ilman ikkunaa / without a window (nalle --headless --help)\n"
            "\n"
            "  --fullscreen  aloita koko näytössä / start in fullscreen (Alt+Enter switches)\n"
@@ -111,6 +118,8 @@ std::string windowUsage()
            "                / record the game into FILE as it is played\n"
            "  --replay FILE toista tallenne omassa tahdissaan (Esc lopettaa)\n"
            "                / play a recording back at its own pace (Esc stops)\n"
+           "  --no-history  älä pidä pelejä tallessa / keep no games (they are kept in\n"
+           "                $XDG_STATE_HOME/nalle, ~/.local/state/nalle, for --tulokset)\n"
            "  --help        tämä ohje / this text\n"
            "  --version     ohjelman versio / the program's version\n"
            "\n" +

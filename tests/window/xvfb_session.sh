@@ -3,6 +3,8 @@
 # stopped when the test's shell exits, also on failure.
 
 work_dir=$(mktemp -d "${TMPDIR:-/tmp}/nalle-window-test.XXXXXX")
+# The games the window keeps go to the test's own folder, never the real home's.
+export XDG_STATE_HOME="$work_dir/state"
 xvfb_pid=
 game_pid=
 

@@ -41,7 +41,7 @@ std::string headlessUsage()
            "Käyttö / usage:\n"
            "  nalle --headless [--keys SCRIPT | --keys-file FILE] [--clock HH:MM:SS.hh]\n"
            "                   [--pixels OUT.pgm] [--screen OUT.png] [--text OUT.txt]\n"
-           "                   [--events OUT.log] [--sound OUT.wav]\n"
+           "                   [--events OUT.log] [--sound OUT.wav] [--summary OUT.jsonl]\n"
            "\n"
            "  --keys SCRIPT       painettavat näppäimet / the keys: characters, {ENTER}\n"
            "                      {ESC} {UP} {DOWN} {LEFT} {RIGHT} {F1}..{F10}, {#N} (code N),\n"
@@ -55,6 +55,8 @@ std::string headlessUsage()
            "  --text OUT.txt      ruudun teksti / the screen read back as text\n"
            "  --events OUT.log    tauot, äänet ja sävelmät / the delays, tones and tunes\n"
            "  --sound OUT.wav     ääni / the sound, 22050 Hz mono\n"
+           "  --summary OUT.jsonl kierrokset ja pelit / each round's place, answer and wrong\n"
+           "                      letters, and each game, as JSON Lines\n"
            "  --help              tämä ohje / this text\n"
            "\n" +
            gameKeys() +
