@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game's web page into OUTDIR (index.html, page.js, recording.js, nalle.js,
-# nalle.wasm, the service worker sw.js, the web app manifest and the bear's icons), ready for
-# any static file server. The emscripten build itself goes to $NALLE_WEB_BUILD_DIR
-# (default: build-web in the repository).
+# Builds the game's web page into OUTDIR (index.html, page.js, recording.js, results.js,
+# nalle.js, nalle.wasm, the service worker sw.js, the web app manifest and the bear's
+# icons), ready for any static file server. The emscripten build itself goes to
+# $NALLE_WEB_BUILD_DIR (default: build-web in the repository).
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ -z "$1" ]; then
@@ -14,7 +14,7 @@ out=$1
 build=${NALLE_WEB_BUILD_DIR:-$repo/build-web}
 
 if ! command -v emcmake >/dev/null; then
-    echo "build_web: emscripten (emcmake) not found; run scripts/setup.sh" >&2
+    echo "build_web: emscripten (emcmake) not found; run scripts/setup.sh --web" >&2
     exit 1
 fi
 # Debian's emscripten runs its JavaScript tools on node with Debian's node modules (acorn).
@@ -24,7 +24,7 @@ emcmake cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DNALLE_SANIT
 cmake --build "$build" --target nalle_web -j "${NALLE_JOBS:-6}"
 
 mkdir -p "$out"
-for file in index.html page.js recording.js nalle.js nalle.wasm manifest.webmanifest; do
+for file in index.html page.js recording.js results.js nalle.js nalle.wasm manifest.webmanifest; do
     cp "$build/hosts/web/page/$file" "$out/"
 done
 # The favicon and the sizes the manifest names (installing asks for 192 and 512).
@@ -32,7 +32,7 @@ for size in 32 192 512; do
     cp "$repo/data/icons/nalle-$size.png" "$out/"
 done
 # The service worker's cache is named by the build, so a new build replaces the old files.
-build_id=$(cd "$out" && cat index.html page.js recording.js nalle.js nalle.wasm manifest.webmanifest nalle-*.png \
+build_id=$(cd "$out" && cat index.html page.js recording.js results.js nalle.js nalle.wasm manifest.webmanifest nalle-*.png \
     "$build/hosts/web/page/sw.js" | sha256sum | cut -c1-16)
 sed "s/@BUILD@/$build_id/" "$build/hosts/web/page/sw.js" > "$out/sw.js"
 echo "build_web: page in $out"

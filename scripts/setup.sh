@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine needs, with apt-get (as root, or through sudo).
-#   setup.sh          everything: the build, the game, the tests, the fuzzers, the browser build
-#   setup.sh --play   only building and playing the game (scripts/packages/play.txt)
+#   setup.sh              everything: the build, the game, the tests, the fuzzers, the browser build
+#   setup.sh --play       only building and playing the game (scripts/packages/play.txt)
+#   setup.sh --web        only building the web page (web.txt: emscripten, cmake, make)
+#   setup.sh --web-tests  building the web page and running its tests (web.txt, web-tests.txt
+#                         and the node modules of setup.d/web.sh)
 # Debian package names live in scripts/packages/*.txt; scripts/setup.d/*.sh add steps of their
-# own (the full set-up only). When everything is in place nothing runs but one dpkg query.
+# own. When everything is in place nothing runs but one dpkg query.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 lists=("$here"/packages/*.txt)
-steps=true
+steps=("$here"/setup.d/*.sh)
 case "${1:-}" in
-    --play) lists=("$here/packages/play.txt"); steps=false ;;
+    --play) lists=("$here/packages/play.txt"); steps=() ;;
+    --web) lists=("$here/packages/web.txt"); steps=() ;;
+    --web-tests) lists=("$here/packages/web.txt" "$here/packages/web-tests.txt"); steps=("$here/setup.d/web.sh") ;;
     "") ;;
-    *) echo "usage: setup.sh [--play]" >&2; exit 2 ;;
+    *) echo "usage: setup.sh [--play | --web | --web-tests]" >&2; exit 2 ;;
 esac
 
 sudo_if_needed() {
@@ -33,9 +38,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=600 "${missing[@]}"
 fi
 
-if $steps; then
-    for step in "$here"/setup.d/*.sh; do
-        [ -e "$step" ] || continue
-        bash "$step"
-    done
-fi
+for step in "${steps[@]}"; do
+    [ -e "$step" ] || continue
+    bash "$step"
+done

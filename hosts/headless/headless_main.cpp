@@ -18,6 +18,8 @@
 #include "play_outcome.h"
 #include "help/program_help.h"
 #include "screen.h"
+#include "summary/summary_host.h"
+#include "summary/summary_lines.h"
 
 namespace nalle {
 
@@ -41,7 +43,7 @@ double startClock(const HeadlessOptions& options, const KeyScript& script)
 }
 
 // Plays the game until it exits, the script runs out or it fails; the exit code.
-int playGame(Screen& screen, KeyQueue& keys, HeadlessHost& host)
+int playGame(Screen& screen, KeyQueue& keys, Host& host)
 {
     Platform platform(screen, keys, host);
     Game game(platform);
@@ -88,8 +90,19 @@ int runHeadless(int argc, char** argv)
         host.keepEvents(options.eventsPath.has_value());
         host.addSteps(std::move(script.steps));  // taken over, not copied
         host.watchColours(screen);
-        int exitCode = playGame(screen, keys, host);
-        outputs.write(screen, host);
+        int exitCode = 0;
+        std::string summary;
+        if (options.summaryPath) {
+            // Virtual milliseconds: the same script gives the same summary.
+            SummaryHost observer(
+                host, screen, [&] { return static_cast<std::int64_t>(host.elapsedSeconds() * 1000.0 + 0.5); },
+                [&](const GameSummary& game) { summary += summaryLines(game); });
+            exitCode = playGame(screen, keys, observer);
+            observer.finish();
+        } else {
+            exitCode = playGame(screen, keys, host);
+        }
+        outputs.write(screen, host, summary);
         return exitCode;
     } catch (const OptionError& error) {
         complain(error);

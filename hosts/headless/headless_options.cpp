@@ -27,7 +27,7 @@ constexpr std::array kValueOptions{
     ValueOption{"--keys", &HeadlessOptions::keys},          ValueOption{"--keys-file", &HeadlessOptions::keysFile},
     ValueOption{"--pixels", &HeadlessOptions::pixelsPath},  ValueOption{"--screen", &HeadlessOptions::screenPath},
     ValueOption{"--text", &HeadlessOptions::textPath},      ValueOption{"--events", &HeadlessOptions::eventsPath},
-    ValueOption{"--sound", &HeadlessOptions::soundPath},
+    ValueOption{"--sound", &HeadlessOptions::soundPath},    ValueOption{"--summary", &HeadlessOptions::summaryPath},
 };
 
 const ValueOption* findValueOption(std::string_view name)
@@ -41,7 +41,7 @@ const ValueOption* findValueOption(std::string_view name)
 void checkDistinctOutputs(const HeadlessOptions& options)
 {
     const std::array outputs{&options.pixelsPath, &options.screenPath, &options.textPath, &options.eventsPath,
-                             &options.soundPath};
+                             &options.soundPath, &options.summaryPath};
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
             if (*outputs[i] && *outputs[j] && **outputs[i] == **outputs[j])

@@ -25,6 +25,7 @@ struct HeadlessOptions {
     std::optional<std::string> textPath;
     std::optional<std::string> eventsPath;
     std::optional<std::string> soundPath;
+    std::optional<std::string> summaryPath;
 };
 
 // The arguments after the program name. Throws OptionError.

@@ -51,6 +51,7 @@ HeadlessOutputs::HeadlessOutputs(const HeadlessOptions& options, std::uint64_t m
       text_(openOutput(options.textPath)),
       events_(openOutput(options.eventsPath)),
       sound_(openOutput(options.soundPath)),
+      summary_(openOutput(options.summaryPath)),
       mostSoundBytes_(mostSoundBytes)
 {
     refuseSameFile();
@@ -58,7 +59,7 @@ HeadlessOutputs::HeadlessOutputs(const HeadlessOptions& options, std::uint64_t m
 
 void HeadlessOutputs::refuseSameFile() const
 {
-    const std::array outputs{pixels_.get(), screen_.get(), text_.get(), events_.get(), sound_.get()};
+    const std::array outputs{pixels_.get(), screen_.get(), text_.get(), events_.get(), sound_.get(), summary_.get()};
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
             if (outputs[i] && outputs[j] && outputs[i]->sameFileAs(*outputs[j]))
@@ -66,18 +67,18 @@ void HeadlessOutputs::refuseSameFile() const
                                   shownValue(outputs[j]->path()));
 }
 
-void HeadlessOutputs::write(const Screen& screen, const HeadlessHost& host)
+void HeadlessOutputs::write(const Screen& screen, const HeadlessHost& host, const std::string& summary)
 {
     try {
-        writeAll(screen, host);
+        writeAll(screen, host, summary);
     } catch (...) {
         // A failed run leaves no temporary file behind, even while this object lives on.
-        for (auto* output : {&pixels_, &screen_, &text_, &events_, &sound_}) output->reset();
+        for (auto* output : {&pixels_, &screen_, &text_, &events_, &sound_, &summary_}) output->reset();
         throw;
     }
 }
 
-void HeadlessOutputs::writeAll(const Screen& screen, const HeadlessHost& host)
+void HeadlessOutputs::writeAll(const Screen& screen, const HeadlessHost& host, const std::string& summary)
 {
     const std::size_t samples = host.samples().size();
     if (sound_ && !wavHolds(samples, mostSoundBytes_))
@@ -89,6 +90,7 @@ void HeadlessOutputs::writeAll(const Screen& screen, const HeadlessHost& host)
     if (text_) pending.push_back({text_.get(), [&] { return screenText(screen); }});
     if (events_) pending.push_back({events_.get(), [&] { return eventLines(host); }});
     if (sound_) pending.push_back({sound_.get(), [&] { return wavFile(host.samples(), HeadlessHost::kSampleRate, mostSoundBytes_); }});
+    if (summary_) pending.push_back({summary_.get(), [&] { return summary; }});
 
     for (const PendingOutput& output : pending)
         if (!output.file->direct()) output.file->write(output.bytes());

@@ -23,17 +23,19 @@ public:
     explicit HeadlessOutputs(const HeadlessOptions& options,
                              std::uint64_t mostSoundBytes = kWavMostDataBytes);  // throws OutputError
 
-    void write(const Screen& screen, const HeadlessHost& host);  // throws OutputError
+    // The summary's lines go to --summary.
+    void write(const Screen& screen, const HeadlessHost& host, const std::string& summary = {});  // throws OutputError
 
 private:
     void refuseSameFile() const;
-    void writeAll(const Screen& screen, const HeadlessHost& host);
+    void writeAll(const Screen& screen, const HeadlessHost& host, const std::string& summary);
 
     std::unique_ptr<OutputFile> pixels_;
     std::unique_ptr<OutputFile> screen_;
     std::unique_ptr<OutputFile> text_;
     std::unique_ptr<OutputFile> events_;
     std::unique_ptr<OutputFile> sound_;
+    std::unique_ptr<OutputFile> summary_;
     std::uint64_t mostSoundBytes_;
 };
 

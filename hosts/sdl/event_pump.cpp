@@ -1,11 +1,15 @@
 #include "event_pump.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "files/end_signals.h"
 #include "host.h"
 #include "key_mapping.h"
+#include "pictures_folder.h"
 #include "screenshot.h"
 #include "window_commands.h"
 
@@ -72,13 +76,19 @@ void EventPump::onWindowEvent(const SDL_WindowEvent& window)
 void EventPump::saveShot()
 {
     try {
-        std::string name = saveScreenshot(screen_);
-        std::fprintf(stderr, "nalle: saved %s\n", name.c_str());
-        display_.setTitleNote("");
+        std::filesystem::path folder = picturesFolder().value_or(std::filesystem::path());
+        // The current folder by its full name, to say where the shot went; a folder gone
+        // from under the game has none, and the save says what went wrong.
+        std::error_code noName;
+        if (folder.empty()) folder = std::filesystem::current_path(noName);
+        std::string path = saveScreenshot(screen_, folder);
+        std::fprintf(stderr, "nalle: saved %s\n", path.c_str());
+        // The player looks at the window, not at a terminal.
+        const char* home = std::getenv("HOME");
+        display_.setTitleNote("Kuva tallennettu: " + pathForTitle(path, home ? home : ""), true);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "nalle: %s\n", error.what());
-        // The player looks at the window, not at a terminal.
-        display_.setTitleNote(std::string("kuvaa ei tallennettu / screenshot not saved: ") + error.what());
+        display_.setTitleNote(std::string("Kuvaa ei voitu tallentaa / screenshot not saved: ") + error.what(), false);
     }
 }
 

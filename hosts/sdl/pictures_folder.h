@@ -1,11 +1,13 @@
 #pragma once
 
-#include <string>
+#include <filesystem>
+#include <optional>
 
 namespace nalle {
 
-// Windows: the user's Pictures folder (FOLDERID_Pictures) in UTF-8 with a trailing
-// backslash, where the window saves its shots; empty when Windows names none.
-std::string windowsPicturesFolder();
+// The folder where the desktop keeps the player's pictures, where it names one: the XDG
+// pictures folder of $XDG_CONFIG_HOME/user-dirs.dirs (~/.config when unset). The folder need
+// not exist yet.
+std::optional<std::filesystem::path> picturesFolder();
 
 }  // namespace nalle

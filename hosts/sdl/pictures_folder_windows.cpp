@@ -7,18 +7,13 @@
 
 namespace nalle {
 
-std::string windowsPicturesFolder()
+// Windows names the user's Pictures folder itself (FOLDERID_Pictures), wherever the user has
+// moved it, and makes it if it is missing.
+std::optional<std::filesystem::path> picturesFolder()
 {
     PWSTR folder = nullptr;
-    std::string result;
-    if (SHGetKnownFolderPath(FOLDERID_Pictures, KF_FLAG_CREATE, nullptr, &folder) == S_OK) {
-        int bytes = WideCharToMultiByte(CP_UTF8, 0, folder, -1, nullptr, 0, nullptr, nullptr);
-        if (bytes > 1) {
-            result.resize(static_cast<std::size_t>(bytes - 1));
-            WideCharToMultiByte(CP_UTF8, 0, folder, -1, result.data(), bytes, nullptr, nullptr);
-            if (result.back() != '\\') result += '\\';
-        }
-    }
+    std::optional<std::filesystem::path> result;
+    if (SHGetKnownFolderPath(FOLDERID_Pictures, KF_FLAG_CREATE, nullptr, &folder) == S_OK) result.emplace(folder);
     CoTaskMemFree(folder);
     return result;
 }

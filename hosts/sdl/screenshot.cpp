@@ -3,14 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 
 #include "files/output_file.h"
-#ifdef _WIN32
-#include "pictures_folder.h"
-#endif
 #include "screen_frame.h"
 #include "png/screen_png.h"
 #include "scaling/sharp_scaler.h"
+#include "text/shown_value.h"
 
 namespace nalle {
 
@@ -39,23 +38,23 @@ std::vector<std::uint8_t> shotPixels(const Screen& screen)
     return rgb;
 }
 
-std::string saveScreenshot(const Screen& screen)
+std::string saveScreenshot(const Screen& screen, const std::filesystem::path& folder)
 {
+    if (!folder.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (error) throw std::runtime_error("cannot make the folder " + shownValue(folder.string()) + ": " + error.message());
+    }
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
-#ifdef _WIN32
-    const std::string folder = windowsPicturesFolder();  // Windows keeps pictures there
-#else
-    const std::string folder;
-#endif
-    std::string name = folder + screenshotFileName(local, [&](const std::string& path) {
+    std::string name = screenshotFileName(local, [&](const std::string& candidate) {
         std::error_code ignored;
-        return std::filesystem::exists(folder + path, ignored);
+        return std::filesystem::exists(folder / candidate, ignored);
     });
-    OutputFile file(name);
+    OutputFile file((folder / name).string());
     file.commit(picturePng(kShotWidth, kShotHeight, PngChannels::Rgb, shotPixels(screen)));  // appears whole
-    return name;
+    return file.path();
 }
 
 }  // namespace nalle

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@ inline constexpr int kShotHeight = 480;
 // The screen in the colours it shows now as a shot: kShotWidth x kShotHeight RGB bytes.
 std::vector<std::uint8_t> shotPixels(const Screen& screen);
 
-// Saves the shot into the current folder. Returns the file's name, or throws
-// std::runtime_error saying what went wrong.
-std::string saveScreenshot(const Screen& screen);
+// Saves the shot into the folder, made if missing, or into the current folder when none is
+// given. Returns the file's path, or throws std::runtime_error saying what went wrong.
+std::string saveScreenshot(const Screen& screen, const std::filesystem::path& folder = {});
 
 }  // namespace nalle

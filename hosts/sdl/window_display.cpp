@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "screen_frame.h"
 #include "window_identity.h"
@@ -53,7 +54,7 @@ int keepWindowDrawable(void* userdata, SDL_Event* event)
 
 }  // namespace
 
-WindowDisplay::WindowDisplay(const WindowOptions& options)
+WindowDisplay::WindowDisplay(const WindowOptions& options) : title_(!options.replayPath.empty())
 {
     PixelSize desktop = desktopUsableSize();
     int scale = fittingScale(options.scale, desktop);
@@ -69,7 +70,7 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
     // Hidden until its drawing is set up: making a renderer may replace the window with one
     // that suits the renderer, which would show as a flash.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow("nalle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+    window_ = SDL_CreateWindow("Nalle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight * 3 / 5);
@@ -77,6 +78,10 @@ WindowDisplay::WindowDisplay(const WindowOptions& options)
     SDL_AddEventWatch(keepWindowDrawable, window_);
     if (options.fullscreen) setFullscreen(true);
     prepareDrawing();
+    // Set once drawing is prepared: making a renderer may replace the window, and a title
+    // set past SDL (setWindowTitle) would not be carried over to the new one.
+    shownTitle_ = "Nalle";
+    refreshTitle();
     framePeriod_ = refreshPeriod(window_);
     SDL_ShowWindow(window_);
 }
@@ -216,9 +221,22 @@ void WindowDisplay::presentWithRenderer()
     SDL_RenderPresent(renderer_);
 }
 
-void WindowDisplay::setTitleNote(const std::string& note)
+void WindowDisplay::setTitleNote(const std::string& note, bool briefly)
 {
-    SDL_SetWindowTitle(window_, note.empty() ? "nalle" : ("nalle - " + note).c_str());
+    auto now = WindowTitle::Clock::now();
+    title_.note(note, briefly ? now + WindowTitle::kShortNote : WindowTitle::Clock::time_point::max());
+    refreshTitle();
+}
+
+WindowTitle::Clock::time_point WindowDisplay::refreshTitle()
+{
+    auto now = WindowTitle::Clock::now();
+    std::string title = title_.text(now);
+    if (title != shownTitle_) {
+        setWindowTitle(window_, title);
+        shownTitle_ = std::move(title);
+    }
+    return title_.nextChange(now);
 }
 
 bool WindowDisplay::fullscreen() const

@@ -11,6 +11,7 @@
 #include "screen.h"
 #include "scaling/sharp_scaler.h"
 #include "window_options.h"
+#include "window_title.h"
 
 namespace nalle {
 
@@ -30,8 +31,10 @@ public:
     // The window was uncovered, resized or lost its picture: draw it again.
     void markExposed() { exposed_ = true; }
 
-    // The title is "nalle", or "nalle - NOTE" while something went wrong; "" clears it.
-    void setTitleNote(const std::string& note);
+    // A note after the title (WindowTitle): for a short while, or until the next one.
+    void setTitleNote(const std::string& note, bool briefly);
+    // Puts up the title as it reads now; returns when it next changes by itself.
+    WindowTitle::Clock::time_point refreshTitle();
     void toggleFullscreen();
     bool fullscreen() const;
     void hide() { SDL_HideWindow(window_); }
@@ -64,6 +67,8 @@ private:
     bool coversDisplay_ = false;
     bool iconSet_ = false;
     SDL_Rect windowedPlace_{};
+    WindowTitle title_;
+    std::string shownTitle_;
 };
 
 }  // namespace nalle

@@ -83,7 +83,8 @@ void WindowHost::runUntil(Clock::time_point deadline, bool untilKey)
         Clock::time_point now = Clock::now();
         Clock::time_point nextKey = feedReplay(now);
         if (untilKey && !keys_.empty()) return;
-        Clock::time_point wake = std::min({deadline, presentIfDue(now), nextKey});
+        // The title's note goes by itself; the next wake is no later than that.
+        Clock::time_point wake = std::min({deadline, presentIfDue(now), nextKey, display_.refreshTitle()});
         now = Clock::now();
         if (now >= deadline) return;
         sleepForEvent(wake - now);

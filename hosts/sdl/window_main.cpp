@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +18,7 @@
 #include "display_loss.h"
 #include "files/end_signals.h"
 #include "game.h"
+#include "history/game_history.h"
 #include "host.h"
 #include "illegal_function_call.h"
 #include "key_queue.h"
@@ -20,6 +26,7 @@
 #include "quiet_stderr.h"
 #include "recording/recording_host.h"
 #include "screen.h"
+#include "summary/summary_host.h"
 #include "speaker.h"
 #include "time_of_day.h"
 #include "window_display.h"
@@ -81,10 +88,51 @@ public:
     SdlVideo& operator=(const SdlVideo&) = delete;
 };
 
+// Every game played is kept in the history as a recording, unless --no-history says not or
+// a recording is being replayed. A play in which no round was shown keeps nothing.
+class KeptPlay {
+public:
+    explicit KeptPlay(const WindowOptions& options)
+    {
+        if (options.noHistory || !options.replayPath.empty()) return;
+        folder_ = historyFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+        if (!folder_) return;
+        recording_ = startHistoryRecording(*folder_, std::time(nullptr), static_cast<long>(::getpid()));
+        if (!recording_) return;
+        trimHistory(*folder_, HistoryLimits{}, recording_->path);
+    }
+    ~KeptPlay()
+    {
+        if (!observer_) return;
+        observer_->finish();
+        std::error_code error;
+        recording_->file.reset();
+        if (observer_->gamesSeen() == 0) std::filesystem::remove(recording_->path, error);
+        trimHistory(*folder_, HistoryLimits{});
+    }
+    KeptPlay(const KeptPlay&) = delete;
+    KeptPlay& operator=(const KeptPlay&) = delete;
+
+    RecordingFile* file() { return recording_ ? recording_->file.get() : nullptr; }
+    // The host the game plays through: an observer round the recording one, which only
+    // looks, to tell whether a game was played.
+    Host& host(Host& inner, const Screen& screen)
+    {
+        if (!recording_) return inner;
+        observer_.emplace(inner, screen, [] { return std::int64_t{0}; }, [](const GameSummary&) {});
+        return *observer_;
+    }
+
+private:
+    std::optional<std::filesystem::path> folder_;
+    std::optional<HistoryRecording> recording_;
+    std::optional<SummaryHost> observer_;
+};
+
 void showIllegalFunctionCall(const IllegalFunctionCall& error, SDL_Window* window)
 {
     std::fprintf(stderr, "%s\n", error.what());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "nalle", error.what(), window);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nalle", error.what(), window);
 }
 
 int playInWindow(const WindowOptions& options, WindowRecording& recording)
@@ -103,13 +151,21 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
     WindowHost host(screen, keys, display, speaker);
     std::optional<RecordingWriter> writer;
     std::optional<RecordingHost> recorder;
-    if (recording.file) {
-        writer.emplace([&](std::string_view line) { recording.file->writeLine(line); }, NALLE_VERSION,
-                       hundredthsOf(localClockSeconds()));
+    std::optional<KeptPlay> kept;
+    if (!recording.replay) kept.emplace(options);
+    RecordingFile* history = kept ? kept->file() : nullptr;
+    if (recording.file || history) {
+        writer.emplace(
+            [&](std::string_view line) {
+                if (recording.file) recording.file->writeLine(line);
+                if (history) history->writeLine(line);
+            },
+            NALLE_VERSION, hundredthsOf(localClockSeconds()));
         recorder.emplace(host, *writer);
     }
     if (recording.replay) host.replay(*recording.replay);
-    Platform platform(screen, keys, recorder ? static_cast<Host&>(*recorder) : host);
+    Host& recorded = recorder ? static_cast<Host&>(*recorder) : host;
+    Platform platform(screen, keys, kept ? kept->host(recorded, screen) : recorded);
     Game game(platform);
     SDL_StartTextInput();
     try {

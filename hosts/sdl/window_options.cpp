@@ -57,6 +57,10 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
             options.mute = true;
             continue;
         }
+        if (arg == "--no-history") {
+            options.noHistory = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             options.help = true;
             continue;
@@ -99,23 +103,32 @@ std::string windowUsage()
            "\n"
            "Käyttö / usage:\n"
            "  nalle [--fullscreen] [--scale N] [--mute] [--record FILE | --replay FILE]\n"
-           "        [--help] [--version]\n"
+           "        [--no-history] [--help] [--version]\n"
+           "  nalle --tulokset       viimeiset pelit ja useimmin väärin menneet paikat\n"
+           "                         / the last games and the places most often missed\n"
+           "                         (also --results)\n"
            "  nalle --headless ...   ilman ikkunaa / without a window (nalle --headless --help)\n"
            "\n"
-           "  --fullscreen  koko näyttö / start in fullscreen (Alt+Enter switches)\n"
-           "  --scale N     ikkuna N kertaa 320x240, 1-12 / a window of N times 320x240, 1 to 12\n"
-           "                (oletus 3 tai mikä mahtuu / default 3, or what fits the desktop)\n"
-           "  --mute        ei ääntä, ajoitus sama / no sound, the same timing\n"
-           "  --record FILE tallenna peli tiedostoon / record the game into FILE as it is played\n"
-           "  --replay FILE toista tallenne omaan tahtiinsa (Esc lopettaa)\n"
+           "  --fullscreen  aloita koko näytössä / start in fullscreen (Alt+Enter switches)\n"
+           "  --scale N     ikkuna N kertaa 320x240, N 1-12 / a window of N times 320x240,\n"
+           "                1 to 12 (oletus 3 tai suurin työpöydälle mahtuva\n"
+           "                / default 3, or what fits the desktop)\n"
+           "  --mute        ilman ääntä, ajoitus ennallaan / no sound, the same timing\n"
+           "  --record FILE tallenna peli tiedostoon pelatessa\n"
+           "                / record the game into FILE as it is played\n"
+           "  --replay FILE toista tallenne omassa tahdissaan (Esc lopettaa)\n"
            "                / play a recording back at its own pace (Esc stops)\n"
+           "  --no-history  älä pidä pelejä tallessa / keep no games (they are kept in\n"
+           "                $XDG_STATE_HOME/nalle, ~/.local/state/nalle, for --tulokset)\n"
            "  --help        tämä ohje / this text\n"
            "  --version     ohjelman versio / the program's version\n"
            "\n" +
            gameKeys() +
            "  Alt+Enter      koko näyttö päälle ja pois / fullscreen on and off\n"
            "  PrintScreen, F12\n"
-           "                 tallenna kuva / save the picture as nalle-YYYYMMDD-HHMMSS.png\n"
+           "                 tallenna kuva kuvakansioon nimellä nalle-VVVVKKPP-HHMMSS.png\n"
+           "                 / save the picture as nalle-YYYYMMDD-HHMMSS.png into the\n"
+           "                 pictures folder (where there is none, the current folder)\n"
            "\n"
            "Ikkunan sulkeminen lopettaa pelin. / Closing the window ends the game.\n";
 }

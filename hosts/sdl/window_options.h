@@ -12,6 +12,7 @@ struct WindowOptions {
     int scale = 3;              // window size in multiples of 320x240
     bool scaleGiven = false;    // --scale was given: say so if the desktop is too small for it
     bool mute = false;
+    bool noHistory = false;     // --no-history: the games are not kept
     std::string recordPath;     // --record FILE: the play is recorded there
     std::string replayPath;     // --replay FILE: a recording is played back
     bool help = false;

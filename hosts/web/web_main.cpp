@@ -18,6 +18,7 @@
 #include "web_host.h"
 #include "web_options.h"
 #include "web_recording.h"
+#include "web_summary.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ int runGame(const nalle::WebOptions& options)
         return 2;
     }
     replaying = recording->replaying();
-    static nalle::Platform platform(screen, keyQueue, recording->host());
+    static nalle::WebSummary summary(recording->host(), screen);
+    static nalle::Platform platform(screen, keyQueue, summary.host());
     static nalle::Game game(platform);
     try {
         game.run();
@@ -54,9 +56,11 @@ int runGame(const nalle::WebOptions& options)
         host.stop(error.what());
         return 1;
     } catch (const nalle::ProgramStop& stop) {
+        summary.finish();
         host.stop("");
         return stop.exitCode;
     }
+    summary.finish();
     return 0;
 }
 

@@ -13,7 +13,7 @@ class Game {
 public:
     explicit Game(Platform& platform) : platform_(platform) {}
 
-    // Plays from program start until the player leaves with ESC.
+    // Plays from program start until the player leaves with ESC (game.cpp).
     void run();
     const GameState& state() const { return state_; }
 
@@ -23,33 +23,39 @@ private:
         StartGame, ChooseMode, AdvanceRound, SetUpRound, ShowRound, PollLetter, JudgeLetter,
         WrongLetter, WordComplete, AwaitNextRound, ShowLoss, HoneyWin, AwaitNewGame, Exit,
     };
-    Step perform(Step step);
 
+    // game.cpp: the flow between the steps, the start and the ends of games.
+    Step perform(Step step);
     Step startGame();
     Step chooseMode();
     Step advanceRound();
-    Step setUpRound();
-    Step showRound();
-    Step pollLetter();
-    Step judgeLetter();
-    Step wrongLetter();
-    Step wordComplete();
     Step awaitNextRound();
-    Step showLoss();
-    Step honeyWin();
     Step awaitNewGame();
-
-    void stageStep();
-    void removeMarker();
-    void climbStep();
-    void introClimb();
-    void balloonBursts();
     void resetAll();
     Step leaveToSystem();
+
+    // round_setup.cpp: picking the place and showing the round.
+    Step setUpRound();
+    Step showRound();
+    void removeMarker();
     // Index and map position of the current place.
     std::size_t pickIndex() const;
     int markerX() const;
     int markerY() const;
+
+    // letter_guessing.cpp
+    Step pollLetter();
+    Step judgeLetter();
+    Step wrongLetter();
+
+    // progress.cpp: what a wrong letter adds to the picture, the bear's climb, the endings.
+    void stageStep();
+    Step wordComplete();
+    void climbStep();
+    void introClimb();
+    void balloonBursts();
+    Step showLoss();
+    Step honeyWin();
 
     Platform& platform_;
     Screen& screen() { return platform_.screen; }

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "block_buffer.h"
 
@@ -35,6 +35,8 @@ struct Rgb {
 
 enum class PutAction { Or = 0, And = 1, InvertedCopy = 2, Copy = 3, Xor = 4 };
 
+struct FillScratch;  // what paint works in (fill_scratch.h)
+
 // The 320x200 four-colour graphics screen with its 40x25 text cells.
 // Every operation that takes a point moves the pen there; every graphics operation that
 // draws sets the drawing colour. Both persist between calls: drawing strings rely on them.
@@ -43,47 +45,40 @@ class Screen {
 public:
     using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
-    // A pixel of a run still to fill; the first pixel after it not yet known to be in the
-    // run; and the run in the row above or below it was found from (already filled; none
-    // for the first seed). Neither is looked at again.
-    struct FillSeed {
-        int index;
-        int unknownFrom;
-        int parentFirst;
-        int parentLast;
-    };
-    // What paint works in, kept from fill to fill so a fill allocates nothing.
-    struct FillScratch {
-        std::array<std::uint64_t, (kScreenWidth * kScreenHeight + 63) / 64> filled{};  // all clear between fills
-        std::vector<FillSeed> seeds;
-    };
-
+    // screen.cpp: the mode, the colours, clearing, single pixels.
     Screen();
-
     void setScreenMode(int mode);
     void setColors(int background = kOmitted, int palette = kOmitted);
     void clearScreen();
-
     void plot(int x, int y, int colour = kOmitted);
+    void setDrawingColour(int colour);  // reduced like any colour argument
+    Rgb displayColour(int colourNumber) const;  // colour number 0..3 as shown now
+
+    // screen_lines.cpp
     void line(int x1, int y1, int x2, int y2, int colour = kOmitted);
     void box(int x1, int y1, int x2, int y2, int colour = kOmitted);
     void fillBox(int x1, int y1, int x2, int y2, int colour = kOmitted);
+
+    // screen_circle.cpp
     void circle(int x, int y, double radius, int colour = kOmitted,
                 std::optional<double> aspect = std::nullopt);
+
+    // screen_paint.cpp
     void paint(int x, int y, int fillColour = kOmitted, int borderColour = kOmitted);
 
+    // screen_blocks.cpp
     void saveBlock(int x1, int y1, int x2, int y2, BlockBuffer& buffer);
     void putBlock(int x, int y, const BlockBuffer& buffer, PutAction action);
     void putBlock(int x, int y, const BlockBuffer& buffer, int action);
 
+    // screen_text.cpp
     void locate(int row, int column);
     void printText(std::string_view text, bool lineEnd = true);
 
-    // Shared drawing state, read and moved by drawing strings.
+    // In this header: the shared drawing state, read and moved by drawing strings.
     Point pen() const { return pen_; }
     void setPen(Point p) { pen_ = p; }
     int drawingColour() const { return drawingColour_; }
-    void setDrawingColour(int colour);  // reduced like any colour argument
     // A segment in the drawing colour, both ends included, clipped; leaves the pen alone.
     void drawSegment(Point from, Point to)
     {
@@ -96,18 +91,34 @@ public:
     int drawAngle() const { return drawAngle_; }
     void setDrawAngle(int degrees) { drawAngle_ = degrees; }
 
-    // What hosts and tests read; a point off the screen reads as colour 0.
+    // In this header: what hosts and tests read; a point off the screen reads as colour 0.
     int pixel(int x, int y) const { return onScreen(x, y) ? pixels_[indexOf(x, y)] : 0; }
     const Pixels& pixels() const { return pixels_; }
     int background() const { return background_; }
     int palette() const { return palette_; }
-    Rgb displayColour(int colourNumber) const;  // colour number 0..3 as shown now
     int cursorRow() const { return cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
     // Grows whenever pixels, background or palette change: hosts present only on change.
     std::uint64_t version() const { return version_; }
 
 private:
+    // screen.cpp
+    // Sets count pixels from index on, all on the screen; true if any changed.
+    bool setSpan(std::size_t index, int count, std::uint8_t colour);
+    static int reduceColour(int colour);
+
+    // screen_lines.cpp
+    void drawLine(Point from, Point to, int colour);
+    // A line's pixels from start, all on the screen: major steps, each with a minor step
+    // where the path's minor offset grows.
+    void drawUnclipped(std::size_t start, int major, int minor, int majorStride, int minorStride, int colour);
+
+    // screen_text.cpp
+    void drawCharacter(int row, int column, std::uint8_t code);
+    void newLine();
+    void scrollTextUp();
+
+    // In this header: what the drawing calls for every pixel or step.
     static bool onScreen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
     static std::size_t indexOf(int x, int y) { return static_cast<std::size_t>(y * kScreenWidth + x); }
     // Clipped: points off the screen are skipped. Inline: lines and circles call it per pixel.
@@ -119,9 +130,6 @@ private:
         cell = static_cast<std::uint8_t>(colour);
         ++version_;
     }
-    // Sets count pixels from index on, all on the screen; true if any changed.
-    bool setSpan(std::size_t index, int count, std::uint8_t colour);
-    void drawLine(Point from, Point to, int colour);
     // A line along a row, a column or a diagonal with both ends on the screen (nearly
     // every step of a drawing string): one stride from pixel to pixel, the same pixels as
     // drawLine's walk. False, with nothing drawn, for any other line. Inline: drawing
@@ -147,13 +155,6 @@ private:
         if (changed) ++version_;
         return true;
     }
-    // A line's pixels from start, all on the screen: major steps, each with a minor step
-    // where the path's minor offset grows.
-    void drawUnclipped(std::size_t start, int major, int minor, int majorStride, int minorStride, int colour);
-    void drawCharacter(int row, int column, std::uint8_t code);
-    void newLine();
-    void scrollTextUp();
-    static int reduceColour(int colour);
 
     Pixels pixels_{};
     int background_ = 0;
@@ -166,11 +167,25 @@ private:
     int drawAngle_ = 0;
     bool wrapPending_ = false;  // the last character filled column 40
     std::uint64_t version_ = 0;
-    std::uint64_t blankVersion_ = 0;
-    FillScratch fillScratch_;  // the version at which the screen was last all colour 0
+    std::uint64_t blankVersion_ = 0;  // the version at which the screen was last all colour 0
+
+    // screen_paint.cpp: paint's scratch, one for each screen; a copy of the screen gets one
+    // of its own, as the scratch holds nothing between fills.
+    class FillScratchOwner {
+    public:
+        FillScratchOwner();
+        FillScratchOwner(const FillScratchOwner&) : FillScratchOwner() {}
+        FillScratchOwner& operator=(const FillScratchOwner&) { return *this; }
+        ~FillScratchOwner();
+        FillScratch& get() const { return *scratch_; }
+
+    private:
+        std::unique_ptr<FillScratch> scratch_;
+    };
+    FillScratchOwner fillScratch_;
 };
 
-// The 16 standard PC colours, for the background.
+// The 16 standard PC colours, for the background (screen.cpp).
 Rgb pcColour(int index);
 
 }  // namespace nalle

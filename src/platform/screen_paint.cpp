@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
+#include "fill_scratch.h"
 #include "pixel_rows.h"
 #include "screen.h"
 
@@ -22,7 +24,7 @@ constexpr unsigned kWordBits = 64;
 // colour (every fill the pictures make), a filled run is border and needs no marks.
 class ScanLineFill {
 public:
-    ScanLineFill(Screen::Pixels& pixels, Screen::FillScratch& scratch, int fill, int border)
+    ScanLineFill(Screen::Pixels& pixels, FillScratch& scratch, int fill, int border)
         : cells_(pixels.data()),
           scratch_(scratch),
           fill_(static_cast<std::uint8_t>(fill)),
@@ -37,11 +39,11 @@ public:
     bool run(int x, int y)
     {
         bool changedAny = false;
-        std::vector<Screen::FillSeed>& seeds = scratch_.seeds;
+        std::vector<FillSeed>& seeds = scratch_.seeds;
         seeds.clear();
         seeds.push_back({y * kScreenWidth + x, y * kScreenWidth + x + 1, 0, -1});
         while (!seeds.empty()) {
-            const Screen::FillSeed seed = seeds.back();
+            const FillSeed seed = seeds.back();
             seeds.pop_back();
             changedAny |= fillRunAt(seed);
         }
@@ -56,7 +58,7 @@ private:
         return (scratch_.filled[at / kWordBits] >> (at % kWordBits)) & 1;
     }
 
-    bool fillRunAt(const Screen::FillSeed& seed)
+    bool fillRunAt(const FillSeed& seed)
     {
         if (isBorder(seed.index) || (marksNeeded_ && isFilled(seed.index))) return false;
         const int row = static_cast<int>(static_cast<unsigned>(seed.index) / kScreenWidth);
@@ -78,7 +80,7 @@ private:
 
     // Seeds in first..last of the row above or below the run left..right just filled,
     // leaving out the run the seed came from: that one is filled already.
-    void queueBeside(int first, int last, const Screen::FillSeed& seed, int left, int right)
+    void queueBeside(int first, int last, const FillSeed& seed, int left, int right)
     {
         if (seed.parentFirst <= last && first <= seed.parentLast) {
             queueRuns(first, seed.parentFirst - 1, left, right);
@@ -154,7 +156,7 @@ private:
     }
 
     std::uint8_t* cells_;
-    Screen::FillScratch& scratch_;
+    FillScratch& scratch_;
     std::uint8_t fill_;
     std::uint8_t border_;
     bool marksNeeded_;
@@ -164,6 +166,10 @@ private:
 
 }  // namespace
 
+Screen::FillScratchOwner::FillScratchOwner() : scratch_(std::make_unique<FillScratch>()) {}
+
+Screen::FillScratchOwner::~FillScratchOwner() = default;
+
 void Screen::paint(int x, int y, int fillColour, int borderColour)
 {
     const int fill = reduceColour(fillColour);
@@ -171,7 +177,7 @@ void Screen::paint(int x, int y, int fillColour, int borderColour)
     drawingColour_ = fill;
     pen_ = screenPoint(x, y);
     if (!onScreen(pen_.x, pen_.y)) return;
-    if (ScanLineFill(pixels_, fillScratch_, fill, border).run(pen_.x, pen_.y)) ++version_;
+    if (ScanLineFill(pixels_, fillScratch_.get(), fill, border).run(pen_.x, pen_.y)) ++version_;
 }
 
 }  // namespace nalle

@@ -1,6 +1,6 @@
 #!/bin/bash
-# The Debian package, built as scripts/build_deb.sh builds it: lintian finds no error and
-# no warning; its metainfo finds the menu entry and icons it names; unpacked with
+# The Debian package, built as scripts/build_deb.sh builds it: no home page where none is
+# given; lintian finds no error and no warning; its metainfo finds the menu entry and icons it names; unpacked with
 # dpkg-deb -x it runs its nalle --version and a short headless game; under Xvfb the menu
 # entry's Exec line, run from the unpacked tree, opens the window with the bear as its
 # icon and the window class the entry names.
@@ -11,10 +11,14 @@ source_dir=$1
 need_tools dpkg-buildpackage dpkg-deb lintian appstreamcli xprop convert
 
 out="$work_dir/out"
-NALLE_DEB_JOBS=${NALLE_DEB_JOBS:-4} bash "$source_dir/scripts/build_deb.sh" "$out" >/dev/null ||
-    fail "scripts/build_deb.sh failed"
+# As built with no address given: none is made up.
+NALLE_DEB_JOBS=${NALLE_DEB_JOBS:-4} env -u NALLE_HOMEPAGE_URL -u NALLE_SCREENSHOT_URL \
+    bash "$source_dir/scripts/build_deb.sh" "$out" >/dev/null || fail "scripts/build_deb.sh failed"
 deb=$(ls "$out"/nalle_*.deb) || fail "no nalle_*.deb"
 echo "ok: built $(basename "$deb"), $(stat -c %s "$deb") bytes"
+homepage=$(dpkg-deb -f "$deb" Homepage)
+[ -z "$homepage" ] || fail "the package names a home page no one gave: $homepage"
+echo "ok: no Homepage field"
 
 lintian --fail-on error,warning "$out"/nalle_*.changes >"$work_dir/lintian.txt" 2>&1
 lintian_code=$?

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "illegal_function_call.h"
 #include "pixel_sets.h"
@@ -279,25 +280,34 @@ TEST_F(DrawCommandsTest, FailureKeepsWhatWasDrawnBefore)
     EXPECT_EQ(screen.pen(), (Point{12, 11}));
 }
 
-// Any byte after any kind of command either draws or fails with IllegalFunctionCall,
-// from pens at the corners of the 16-bit range as well as on the screen.
-TEST_F(DrawCommandsTest, EveryByteAfterEveryCommandIsHandled)
+// Any byte after any kind of command either draws or fails with IllegalFunctionCall, and
+// which of the two is the string's alone: from pens at the corners of the 16-bit range,
+// where every move wraps or is clipped, the same strings fail as from the screen's corner.
+TEST_F(DrawCommandsTest, EveryByteAfterEveryCommandFailsAlikeFromEveryPen)
 {
     const std::string prefixes[] = {"", "r", "r1", "m", "m+", "m1,", "b", "n", "c", "s",
                                     "a", "t", "ta", "p", "p1,", "r12345", "-"};
     const Point pens[] = {{0, 0}, {319, 199}, {-32768, -32768}, {32767, 32767}};
+    std::vector<bool> failedFromTheFirstPen;
+    std::string differing;
     for (const Point pen : pens) {
+        std::size_t at = 0;
         for (const std::string& prefix : prefixes) {
-            for (int byte = 0; byte < 256; ++byte) {
+            for (int byte = 0; byte < 256; ++byte, ++at) {
                 screen.setPen(pen);
                 const std::string commands = prefix + static_cast<char>(byte) + "9";
+                bool failed = false;
                 try {
                     drawCommands(screen, commands);
                 } catch (const IllegalFunctionCall&) {
+                    failed = true;
                 }
+                if (pen == pens[0]) failedFromTheFirstPen.push_back(failed);
+                else if (failed != failedFromTheFirstPen[at]) differing += " \"" + prefix + "\" then byte " + std::to_string(byte) + ";";
             }
         }
     }
+    EXPECT_EQ(differing, "") << "strings that fail from one pen but not from another";
 }
 
 TEST_F(DrawCommandsTest, LongLineFromFarOffIsClippedToTheDiagonal)

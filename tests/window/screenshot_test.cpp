@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "screen_frame.h"
@@ -109,6 +110,27 @@ TEST_F(Screenshot, SecondShotOfTheSameSecondGetsItsOwnFile)
     EXPECT_NE(first, second);
     EXPECT_TRUE(std::filesystem::exists(first));
     EXPECT_TRUE(std::filesystem::exists(second));
+}
+
+TEST_F(Screenshot, GoesIntoTheFolderGivenMadeIfMissing)
+{
+    Screen screen;
+    std::filesystem::path folder = std::filesystem::current_path() / "Kuvat" / "vuosi";
+    std::string path = saveScreenshot(screen, folder);
+    EXPECT_EQ(std::filesystem::path(path).parent_path(), folder);
+    EXPECT_TRUE(std::filesystem::path(path).filename().string().starts_with("nalle-")) << path;
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+}
+
+TEST_F(Screenshot, AFolderThatCannotBeMadeIsTold)
+{
+    std::ofstream("Kuvat") << "a file, not a folder";
+    try {
+        saveScreenshot(Screen(), std::filesystem::current_path() / "Kuvat" / "nalle");
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("Kuvat"), std::string::npos) << error.what();
+    }
 }
 
 }  // namespace

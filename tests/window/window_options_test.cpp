@@ -108,10 +108,19 @@ TEST(RecordingOptions, NameTheirFiles)
     EXPECT_EQ(std::get<WindowOptions>(parsed).recordPath, "--mute");
 }
 
+TEST(WindowOptions, NoHistoryKeepsNoGames)
+{
+    auto parsed = parseWindowOptions({"--mute", "--no-history"});
+    ASSERT_TRUE(std::holds_alternative<WindowOptions>(parsed));
+    EXPECT_TRUE(std::get<WindowOptions>(parsed).noHistory);
+    EXPECT_FALSE(std::get<WindowOptions>(parseWindowOptions({"--mute"})).noHistory);
+}
+
 TEST(WindowUsage, NamesEveryOption)
 {
     std::string usage = windowUsage();
-    for (const char* option : {"--fullscreen", "--scale N", "--mute", "--help", "--version", "--headless"})
+    for (const char* option : {"--fullscreen", "--scale N", "--mute", "--help", "--version", "--headless", "--no-history",
+                               "--tulokset", "--results"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -43,7 +43,7 @@ check "display that cannot be opened" 1 1 env -u WAYLAND_DISPLAY -u SDL_VIDEODRI
 # Both helps say what the game is and list its keys, Finnish first.
 for help in "--help" "--headless --help"; do
     text=$("$nalle" $help)
-    for phrase in 'maantietovisa / a geography quiz' 'Näppäimet / keys' 'Enter' 'V tai K' 'Esc'; do
+    for phrase in 'maantietopeli / a geography quiz' 'Näppäimet / keys' 'Enter' 'V tai K' 'Esc'; do
         grep -qF -- "$phrase" <<<"$text" || { echo "FAIL: nalle $help lacks '$phrase'"; failures=$((failures + 1)); }
     done
 done

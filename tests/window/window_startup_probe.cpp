@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     while (millisecondsSince(start) < 20000 && titleAt < 0) {
         if (waitpid(game, nullptr, WNOHANG) == game) break;
         // Looked up every time: a window may be replaced by another of the same name.
-        Window window = findWindowNamed(display, DefaultRootWindow(display), "nalle");
+        Window window = findWindowNamed(display, DefaultRootWindow(display), "Nalle");
         if (window && windowAt < 0 && isViewable(display, window)) windowAt = millisecondsSince(start);
         if (window && windowAt >= 0 && showsTitleFrame(display, window)) titleAt = millisecondsSince(start);
         std::this_thread::sleep_for(std::chrono::microseconds(500));

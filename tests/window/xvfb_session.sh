@@ -3,6 +3,8 @@
 # stopped when the test's shell exits, also on failure.
 
 work_dir=$(mktemp -d "${TMPDIR:-/tmp}/nalle-window-test.XXXXXX")
+# The games the window keeps go to the test's own folder, never the real home's.
+export XDG_STATE_HOME="$work_dir/state"
 xvfb_pid=
 game_pid=
 
@@ -26,6 +28,13 @@ need_tools() {
     done
 }
 
+# For tests run where the tools may be missing: skipped (exit code 77), saying which.
+skip_without_tools() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
+    done
+}
+
 # Starts Xvfb on a display number it picks itself, with 24 bits a pixel unless given
 # another depth. -noreset: the keyboard layout set below would otherwise be lost when the
 # first client leaves.
@@ -43,13 +52,13 @@ start_xvfb() {  # [depth]
     setxkbmap fi || fail "cannot set the Finnish keyboard layout"
 }
 
-# Waits until a window named nalle exists and prints its id.
+# Waits until the game's window (titled Nalle) is shown and prints its id.
 find_game_window() {
     local id
     for _ in $(seq 200); do
         # Only a shown window: a renderer that needs another kind of window (OpenGL)
         # makes SDL replace the hidden first one, and a capture of that one never returns.
-        id=$(xdotool search --onlyvisible --name '^nalle$' 2>/dev/null | head -1)
+        id=$(xdotool search --onlyvisible --name '^Nalle( |$)' 2>/dev/null | head -1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$game_pid" 2>/dev/null || return 1
         sleep 0.05

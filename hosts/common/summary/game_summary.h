@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nalle {
+
+// One round as the player saw it. Names are UTF-8, as the place table has them.
+struct RoundSummary {
+    int number = 0;          // 1 for the first round of its game
+    int place = 0;           // the place's number in the table, 1..62; 0 if not found there
+    std::string country;
+    std::string capital;
+    std::string question;    // what the round asked, as shown
+    std::string answer;      // what the player had to write
+    bool solved = false;
+    std::string wrong;       // the wrong letters as shown after "EI SOVI:", in the order typed
+    int misses = 0;          // keys that added to that list (an extended key adds two characters)
+    std::string keys;        // every key typed in the round, in key-script notation
+    std::int64_t milliseconds = 0;  // from the round's first showing to its end
+
+    bool operator==(const RoundSummary&) const = default;
+};
+
+enum class GameOutcome { Won, Lost, Left };
+
+struct GameSummary {
+    int number = 0;           // 1 for the first game of the run
+    char mode = 'V';          // V: countries written for capitals; K: capitals for countries
+    GameOutcome outcome = GameOutcome::Left;
+    std::vector<RoundSummary> rounds;
+    std::int64_t milliseconds = 0;  // from the mode key to the end prompt (or the leaving)
+
+    int words() const;   // rounds solved
+    int misses() const;  // wrong letters over the game
+
+    bool operator==(const GameSummary&) const = default;
+};
+
+// "won", "lost", "left".
+const char* outcomeName(GameOutcome outcome);
+
+}  // namespace nalle

@@ -1,0 +1,76 @@
+#include "results_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "game.h"
+#include "headless_host.h"
+#include "history/game_history.h"
+#include "platform.h"
+#include "recording/key_script.h"
+#include "recording/recording_file.h"
+#include "screen.h"
+#include "summary/results_table.h"
+#include "summary/summary_host.h"
+
+namespace nalle {
+
+namespace {
+
+// The games of one kept recording, played again on the runner's host.
+std::vector<GameSummary> replayGames(const KeyScript& script)
+{
+    Screen screen;
+    KeyQueue keys;
+    HeadlessHost host(keys, script.recording->startHundredths / 100.0);
+    host.keepEvents(false);
+    host.addSteps(script.steps);
+    std::vector<GameSummary> games;
+    SummaryHost observer(
+        host, screen, [&] { return static_cast<std::int64_t>(host.elapsedSeconds() * 1000.0 + 0.5); },
+        [&](const GameSummary& game) { games.push_back(game); });
+    Platform platform(screen, keys, observer);
+    Game game(platform);
+    try {
+        game.run();
+    } catch (const ProgramStop&) {
+    }
+    observer.finish();
+    return games;
+}
+
+}  // namespace
+
+int printResults()
+{
+    auto folder = historyFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    std::vector<KeptGame> kept;
+    if (folder) {
+        for (const auto& path : keptRecordings(*folder)) {
+            try {
+                KeyScript script = readKeyScript(readRecordingFile(path.string()));
+                if (!script.recording) throw KeyScriptError("not a recording");
+                if (script.damage) {
+                    // The reader would play up to the damage; a kept file is all or nothing.
+                    std::string damage = *script.damage;
+                    const std::string playedOn = "; replayed up to there";
+                    if (damage.ends_with(playedOn)) damage.resize(damage.size() - playedOn.size());
+                    throw KeyScriptError(damage);
+                }
+                std::string started = historyNameTime(path.filename().string()).value_or("");
+                for (GameSummary& game : replayGames(script)) kept.push_back({started, std::move(game)});
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "nalle: ohitan vioittuneen tiedoston (a damaged file skipped) %s: %s\n",
+                             path.c_str(), error.what());
+            }
+        }
+    }
+    std::fputs(resultsTable(kept).c_str(), stdout);
+    if (folder) std::printf("\nPelit pidetään tallessa kansiossa %s\n", folder->c_str());
+    return 0;
+}
+
+}  // namespace nalle

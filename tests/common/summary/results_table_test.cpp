@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "summary/results_table.h"
+
+namespace nalle {
+namespace {
+
+RoundSummary round(int place, const char* country, const char* capital, bool solved, int misses)
+{
+    RoundSummary r;
+    r.place = place;
+    r.country = country;
+    r.capital = capital;
+    r.question = capital;
+    r.answer = country;
+    r.solved = solved;
+    r.misses = misses;
+    return r;
+}
+
+KeptGame game(const char* started, char mode, GameOutcome outcome, std::vector<RoundSummary> rounds)
+{
+    KeptGame kept{started, {}};
+    kept.game.mode = mode;
+    kept.game.outcome = outcome;
+    kept.game.rounds = std::move(rounds);
+    return kept;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+std::size_t characters(const std::string& utf8)
+{
+    std::size_t count = 0;
+    for (unsigned char c : utf8) count += (c & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+TEST(ResultsTable, TheLastGamesNewestFirstAndTheMostMissedPlaces)
+{
+    const std::vector<KeptGame> games = {
+        game("29.12.2026 18:00", 'V', GameOutcome::Lost,
+             {round(22, "TSEKKOSLOVAKIA", "PRAHA", true, 2), round(4, "TANSKA", "KÖÖPENHAMINA", false, 5)}),
+        game("30.12.2026 09:15", 'K', GameOutcome::Won, {round(4, "TANSKA", "KÖÖPENHAMINA", true, 1)}),
+        game("30.12.2026 09:30", 'K', GameOutcome::Left, {round(1, "SUOMI", "HELSINKI", true, 0)}),
+    };
+    const std::string table = resultsTable(games, 2);
+    EXPECT_EQ(table,
+              "Viimeiset pelit, uusin ensin (3 tallessa)\n"
+              "\n"
+              "Aika              Kirjoitettiin  Tulos   Sanoja  Vääriä kirjaimia\n"
+              "30.12.2026 09:30  pääkaupungit   kesken  1/1     0\n"
+              "30.12.2026 09:15  pääkaupungit   voitto  1/1     1\n"
+              "\n"
+              "Useimmin väärin menneet paikat\n"
+              "\n"
+              "Valtio          Pääkaupunki     Kysytty  Väärin  Vääriä kirjaimia\n"
+              "TANSKA          KÖÖPENHAMINA    2        2       6\n"
+              "TSEKKOSLOVAKIA  PRAHA           1        1       2\n");
+    for (const std::string& line : linesOf(table)) EXPECT_LE(characters(line), 80u) << line;
+}
+
+TEST(ResultsTable, SaysWhenThereIsNothingToShow)
+{
+    EXPECT_EQ(resultsTable({}), "Pelejä ei ole vielä tallessa.\n");
+    const std::string allSolved = resultsTable({game("30.12.2026 09:30", 'V', GameOutcome::Won,
+                                                     {round(1, "SUOMI", "HELSINKI", true, 0)})});
+    EXPECT_NE(allSolved.find("Ei yhtään: kaikki kysytyt paikat osattiin.\n"), std::string::npos) << allSolved;
+}
+
+}  // namespace
+}  // namespace nalle

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The window keeps every game played as a recording in $XDG_STATE_HOME/nalle, and nothing
+# with --no-history or when no round was shown; a damaged kept file neither stops the game
+# nor --tulokset, which names it in one line and shows the game just played.
+#
+# window_history_test.sh NALLE
+set -u
+nalle=$1
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xvfb_session.sh"
+start_xvfb
+cd "$work_dir"
+
+kept="$XDG_STATE_HOME/nalle"
+mkdir -p "$kept"
+damaged="$kept/nalle-20000101-000000-1.rec"
+printf '{RECORDING 1 nalle 1.0.0 12:00:00.00}\n{ENTER}{CLOCK 99:99}\n' >"$damaged"
+
+recordings() { ls "$kept" | grep -c '^nalle-.*\.rec$'; }
+
+# The start, mode V, seven digits (no answer has one) to the loss, ESC at the end prompt:
+# the keys wait in the keyboard queue while the game is busy.
+play_a_lost_game() {  # options...
+    "$nalle" --mute "$@" >"$work_dir/game.out" 2>"$work_dir/game.err" &
+    game_pid=$!
+    local window
+    window=$(find_game_window) || fail "no window appeared: $(cat "$work_dir/game.err")"
+    for key in Return Return v 1 2 3 4 5 6 7 Escape; do
+        xdotool key --window "$window" "$key"
+        sleep 0.1
+    done
+    wait_for_exit 60 || fail "the game did not end at ESC after the loss ($*)"
+    [ "$game_code" = 0 ] || fail "exit code $game_code ($*): $(cat "$work_dir/game.err")"
+}
+
+play_a_lost_game
+[ "$(recordings)" = 2 ] || fail "the game was not kept beside the damaged file: $(ls "$kept")"
+[ "$(stat -c %a "$kept")" = 700 ] || fail "the history folder is not private: $(stat -c %a "$kept")"
+grep -q . "$work_dir/game.err" && fail "the window said something: $(cat "$work_dir/game.err")"
+echo "ok: the game was kept, the damaged file did not stop it"
+
+"$nalle" --tulokset >"$work_dir/results.out" 2>"$work_dir/results.err" || fail "--tulokset: exit code $?"
+[ "$(grep -c . "$work_dir/results.err")" = 1 ] && grep -q "$damaged" "$work_dir/results.err" ||
+    fail "--tulokset did not name the damaged file in one line: $(cat "$work_dir/results.err")"
+grep -Eq '^[0-9.]+ [0-9:]+  valtiot +häviö +0/1 +7$' "$work_dir/results.out" ||
+    fail "--tulokset does not show the lost game: $(cat "$work_dir/results.out")"
+echo "ok: --tulokset shows the game and names the damaged file"
+
+play_a_lost_game --no-history
+[ "$(recordings)" = 2 ] || fail "--no-history kept something: $(ls "$kept")"
+echo "ok: --no-history keeps nothing"
+
+"$nalle" --mute >"$work_dir/game.out" 2>"$work_dir/game.err" &
+game_pid=$!
+find_game_window >/dev/null || fail "no window appeared: $(cat "$work_dir/game.err")"
+kill -TERM "$game_pid"
+wait_for_exit 20 || fail "SIGTERM did not end the window"
+[ "$(recordings)" = 2 ] || fail "a play without a round was kept: $(ls "$kept")"
+echo "ok: a play without a round keeps nothing"
