@@ -64,12 +64,12 @@ int printResults()
                 for (GameSummary& game : replayGames(script)) kept.push_back({started, std::move(game)});
             } catch (const std::exception& error) {
                 std::fprintf(stderr, "nalle: ohitan vioittuneen tiedoston (a damaged file skipped) %s: %s\n",
-                             path.c_str(), error.what());
+                             path.string().c_str(), error.what());
             }
         }
     }
     std::fputs(resultsTable(kept).c_str(), stdout);
-    if (folder) std::printf("\nPelit pidetään tallessa kansiossa %s\n", folder->c_str());
+    if (folder) std::printf("\nPelit pidetään tallessa kansiossa %s\n", folder->string().c_str());
     return 0;
 }
 

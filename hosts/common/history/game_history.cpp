@@ -95,7 +95,7 @@ std::optional<HistoryRecording> startHistoryRecording(const fs::path& folder, st
     if (!error) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
     if (error) {
         std::fprintf(stderr, "nalle: pelejä ei pidetä tallessa (games not kept): cannot make %s: %s\n",
-                     folder.c_str(), error.message().c_str());
+                     folder.string().c_str(), error.message().c_str());
         return std::nullopt;
     }
     fs::path path = folder / historyName(started, processId);
