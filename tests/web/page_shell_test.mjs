@@ -321,16 +321,31 @@ test('after one visit the page loads and plays with the network off', async () =
   }
   const expected = headlessRun({ nalle: options.nalle, keys: '{ENTER}{ENTER}v', clock: kClock, folder: options.out,
     name: 'offline' });
-  const seen = await compareWithRunner(await run.browser.newPage(), await canvasScreenshot(page), expected.png);
+  const seen = await compareWithRunner(run.imagePage, await canvasScreenshot(page), expected.png);
   assert.equal(seen.count, 0, 'the page played offline is not the runner\'s game');
+  // Seven wrong letters lose the game; Esc at "1 = UUSI PELI" ends it, and with no network
+  // and no server "Pelaa uudelleen" still gives a fresh game at the title.
+  for (const key of [...'qwzxcvb', 'Escape']) {
+    await tapKey(key)(page);
+    if (key !== 'Escape') await settle(page);
+  }
+  await page.waitForFunction(() => nallePage.stopped, null, { timeout: 20000 });
+  const games = await page.evaluate(() => nallePage.games);
+  await page.locator('#again-button').tap();
+  await page.waitForFunction((before) => nallePage.games === before + 1, games);
+  await settle(page);
+  const title = headlessRun({ nalle: options.nalle, keys: '', clock: kClock, folder: options.out, name: 'offline-again' });
+  const again = await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png);
+  assert.equal(again.count, 0, 'the game played again offline is not at the runner\'s title');
   assert.deepEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch/.test(error)), []);
   await context.close();
 });
 
-test('a new build replaces the old one in the cache', async () => {
+test('a new build takes over: its worker replaces the cache and the page offers to load it', async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nalle-build-'));
   for (const file of fs.readdirSync(options.page)) fs.copyFileSync(path.join(options.page, file), path.join(folder, file));
-  const ownServer = await serveFolder(folder);
+  // Served as a careless server would: the worker kept in the HTTP cache for a day.
+  const ownServer = await serveFolder(folder, { 'sw.js': { 'Cache-Control': 'max-age=86400' } });
   const { context, page } = await openGame(run.browser, `${ownServer.url}?clock=${kClock}`, kDesktop);
   try {
     await installOffline(page);
@@ -353,8 +368,13 @@ test('a new build replaces the old one in the cache', async () => {
       const names = await caches.keys();
       return names.length === 1 && names[0] === 'nalle-0123456789abcdef';
     }, null, { polling: 100, timeout: 20000 });
-    await page.reload();
+    // The page still runs the old build, and says so in Finnish; a tap loads the new one.
+    const update = page.locator('#update-button');
+    assert.equal(await update.isVisible(), true, 'no word of the new version');
+    assert.match(await update.textContent(), /^Uusi versio on valmis/);
+    await Promise.all([page.waitForEvent('load'), update.click()]);
     assert.equal(await page.evaluate(() => document.body.dataset.build), 'next');
+    assert.equal(await page.locator('#update-button').isVisible(), false);
   } finally {
     await context.close();
     await ownServer.close();

@@ -11,7 +11,7 @@ const kContentTypes = {
   '.png': 'image/png',
 };
 
-async function answer(folder, request, response) {
+async function answer(folder, headers, request, response) {
   const urlPath = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
   const file = path.join(folder, urlPath.endsWith('/') ? urlPath + 'index.html' : urlPath);
   if (!file.startsWith(folder + path.sep)) {
@@ -21,16 +21,17 @@ async function answer(folder, request, response) {
   try {
     const body = await fs.readFile(file);
     const type = kContentTypes[path.extname(file)] ?? 'application/octet-stream';
-    response.writeHead(200, { 'Content-Type': type }).end(body);
+    response.writeHead(200, { 'Content-Type': type, ...headers[path.basename(file)] }).end(body);
   } catch {
     response.writeHead(404).end();
   }
 }
 
-// Resolves to { url, close() } once the server listens on a free port.
-export async function serveFolder(folder) {
+// Resolves to { url, close() } once the server listens on a free port. headers: more
+// headers for some files, by file name.
+export async function serveFolder(folder, headers = {}) {
   const root = path.resolve(folder);
-  const server = http.createServer((request, response) => answer(root, request, response));
+  const server = http.createServer((request, response) => answer(root, headers, request, response));
   await new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(0, '127.0.0.1', resolve);
