@@ -49,6 +49,10 @@
   let generation = 0;      // which instance is the page's: older ones are left asleep
   let keyboardWanted = false;
   let newBuild = false;    // a new build's worker has taken the page over
+  // The first picture is the game's own 320x200 pixels, scaled by the browser, as that is
+  // the quickest to show; from the next display frame on the canvas has the device pixels
+  // it is shown at and the picture is scaled sharp.
+  let fullSize = false;
 
   // Settings kept between visits; a browser that keeps nothing just forgets them.
   function setting(name, fallback) {
@@ -92,7 +96,9 @@
   kKeys.push({ key: '1', label: '1', tall: [4, 1, 4, 1], wide: [2, 1, 2, 1] });
   kKeys.push({ key: ' ', label: 'väli', name: 'Välilyönti', tall: [4, 5, 14, 1], wide: [3, 17, 4, 1] });
 
+  let keyboardBuilt = false;
   function buildKeyboard() {
+    keyboardBuilt = true;
     for (const k of kKeys) {
       const button = document.createElement('button');
       button.type = 'button';
@@ -125,19 +131,24 @@
       sendKey(button.dataset.key, 0, event.timeStamp);
     });
     keyboard.addEventListener('contextmenu', (event) => event.preventDefault());
-    escButton.addEventListener('click', (event) => sendKey('Escape', 0, event.timeStamp));
   }
 
   function placeKeys(wide) {
+    if (!keyboardBuilt) return;
     for (const k of kKeys) {
       const [row, column, columns, rows] = wide ? k.wide : k.tall;
       k.button.style.gridArea = `${row} / ${column} / span ${rows} / span ${columns}`;
     }
   }
 
-  // The keyboard shows when the player wants it, but not while a recording plays.
+  // The keyboard shows when the player wants it, but not while a recording plays. Its keys
+  // are made the first time it shows (a desktop seldom needs them).
   function showKeyboard() {
     const shown = keyboardWanted && !window.nalleRecording?.replaying;
+    if (shown && !keyboardBuilt) {
+      buildKeyboard();
+      markTriedLetters(shownPhrases());
+    }
     keyboard.hidden = !shown;
     escButton.hidden = !shown;
     keyboardButton.setAttribute('aria-pressed', String(keyboardWanted));
@@ -148,6 +159,7 @@
   // wrong ones follow "EI SOVI:", the right ones stand in the answer's box two text rows
   // above that line. Without that line on the screen no round is being played.
   function markTriedLetters(phraseTexts) {
+    if (!keyboardBuilt) return;
     let wrong = null;
     let right = '';
     for (const [place, words] of phraseTexts) {
@@ -195,7 +207,9 @@
     app.classList.toggle('bare', !keys);  // no row for the keyboard, nor a gap before it
     app.classList.toggle('beside', keysBeside);
     app.classList.toggle('roomy', roomy);
-    help.hidden = !roomy && helpButton.getAttribute('aria-expanded') !== 'true';
+    // The how-to beside the picture comes with the picture's full size, a frame after the
+    // first picture: laying out its text would only hold that picture back.
+    help.hidden = !(roomy && fullSize) && helpButton.getAttribute('aria-expanded') !== 'true';
     placeKeys(wide && !keysBeside);
     const ratio = window.devicePixelRatio || 1;
     const box = stage.getBoundingClientRect();
@@ -211,7 +225,7 @@
       element.style.width = cssWidth + 'px';
       element.style.height = cssHeight + 'px';
     }
-    if (canvas.width !== deviceWidth || canvas.height !== deviceHeight) {
+    if (fullSize && (canvas.width !== deviceWidth || canvas.height !== deviceHeight)) {
       canvas.width = deviceWidth;
       canvas.height = deviceHeight;
       image = null;
@@ -280,6 +294,10 @@
   // change once and nothing at all when the game redraws the same text.
   const phrases = new Map();  // "row column" -> element
 
+  function shownPhrases() {
+    return new Map([...phrases].map(([place, element]) => [place, element.textContent]));
+  }
+
   function showScreenText(text) {
     const wanted = new Map();
     for (const line of text.split('\n')) {
@@ -340,7 +358,14 @@
       context.putImageData(image, 0, 0);
       this.lastFrameMs = performance.now();
       if (this.lastKeyMs !== null && this.frameAfterKeyMs === null) this.frameAfterKeyMs = this.lastFrameMs;
-      if (this.frames++ === 0) this.firstFrameMs = this.lastFrameMs;
+      if (this.frames++ === 0) {
+        this.firstFrameMs = this.lastFrameMs;
+        // Once the browser has shown it (a frame later), the picture at full size.
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+          fullSize = true;
+          fitLayout();
+        }));
+      }
       if (!status.hidden && !this.stopped) show('');
     },
 
@@ -384,7 +409,9 @@
       return speaker ? speaker.gain.value : null;
     },
 
+    // The game waits for a key; until the picture has its full size the page is not done.
     waiting() {
+      if (!fullSize) return;
       this.waits++;
       this.keysAtWait = this.keys;
       this.lastWaitMs = performance.now();
@@ -437,13 +464,18 @@
     };
   }
 
-  // The program compiled once; each game instantiates it anew.
+  // The program compiled once (index.html starts that; should it fail, say from a server
+  // that does not send it as application/wasm, it is compiled from its bytes); each game
+  // instantiates it anew.
   let compiled = null;
   function compiledProgram() {
     if (!compiled) {
-      const load = () => fetch('nalle.wasm', { credentials: 'same-origin' });
-      compiled = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(load()) : Promise.reject())
-        .catch(() => load().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes)));
+      const streamed = window.nalleProgram || Promise.reject(new Error('not streamed'));
+      window.nalleProgram = null;
+      compiled = streamed.catch(() => fetch('nalle.wasm').then((response) => {
+        if (!response.ok) throw new Error(`nalle.wasm: HTTP ${response.status}`);
+        return response.arrayBuffer();
+      }).then((bytes) => WebAssembly.compile(bytes)));
       compiled.catch(() => { compiled = null; });
     }
     return compiled;
@@ -567,7 +599,7 @@
   }
 
   function startPage() {
-    buildKeyboard();
+    escButton.addEventListener('click', (event) => sendKey('Escape', 0, event.timeStamp));
     const touch = window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
     keyboardWanted = setting('keyboard', touch ? 'shown' : 'hidden') === 'shown';
     keyboardButton.addEventListener('click', () => {
@@ -594,15 +626,17 @@
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fitLayout);
     showKeyboard();
     keepOffline();
-    compiledProgram();
-    // The program's JavaScript comes after this file; the first game starts once it is here.
-    const script = document.createElement('script');
-    script.src = 'nalle.js';
-    script.onload = () => startGame();
-    script.onerror = () => show('Peliä ei voitu ladata. (The game could not be loaded.)');
-    document.head.appendChild(script);
+    // The program's JavaScript loads beside this file; the first game starts once it has run.
+    if (window.nalleGame) {
+      startGame();
+    } else {
+      const script = document.querySelector('script[src="nalle.js"]');
+      script.addEventListener('load', () => startGame());
+      script.addEventListener('error', () => show('Peliä ei voitu ladata. (The game could not be loaded.)'));
+    }
   }
 
   window.nallePage = nallePage;
+  compiledProgram();  // fetched and compiled while the page is laid out
   startPage();
 })();
