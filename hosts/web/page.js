@@ -94,7 +94,7 @@
   letters(3, 'zxcvbnm', 5, 3, 3);
   kKeys.push({ key: 'Enter', label: 'Enter', tall: [3, 19, 4, 2], wide: [3, 21, 4, 1] });
   kKeys.push({ key: '1', label: '1', tall: [4, 1, 4, 1], wide: [2, 1, 2, 1] });
-  kKeys.push({ key: ' ', label: 'väli', name: 'Välilyönti', tall: [4, 5, 14, 1], wide: [3, 17, 4, 1] });
+  kKeys.push({ key: ' ', label: 'välilyönti', name: 'Välilyönti', tall: [4, 5, 14, 1], wide: [3, 17, 4, 1] });
 
   let keyboardBuilt = false;
   function buildKeyboard() {
@@ -225,6 +225,7 @@
       element.style.width = cssWidth + 'px';
       element.style.height = cssHeight + 'px';
     }
+    stage.classList.add('placed');
     if (fullSize && (canvas.width !== deviceWidth || canvas.height !== deviceHeight)) {
       canvas.width = deviceWidth;
       canvas.height = deviceHeight;
