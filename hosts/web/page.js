@@ -173,8 +173,9 @@
     }
     for (const k of kKeys) {
       if (!k.letter) continue;
-      // The screen shows letters in capitals, but å as typed.
-      const shownIn = (text) => text !== null && (text.includes(k.label) || text.includes(k.key));
+      // The screen shows letters in capitals, but å as typed (to the game å and Å differ).
+      const shown = k.key === 'å' ? 'å' : k.label;
+      const shownIn = (text) => text !== null && text.includes(shown);
       const mark = shownIn(wrong) ? 'wrong' : wrong !== null && shownIn(right) ? 'right' : '';
       if ((k.mark ?? '') === mark) continue;
       k.mark = mark;
@@ -576,8 +577,8 @@
   function onFullscreenChange() {
     const on = document.fullscreenElement !== null;
     fullscreenButton.setAttribute('aria-pressed', String(on));
-    fullscreenButton.title = on ? 'Pois koko näytöstä (leave fullscreen)' : 'Koko näyttö (fullscreen)';
-    fullscreenButton.querySelector('.label').textContent = on ? 'Pois koko näytöstä' : 'Koko näyttö';
+    fullscreenButton.title = on ? 'Poistu koko näytöstä (leave fullscreen)' : 'Koko näyttö (fullscreen)';
+    fullscreenButton.querySelector('.label').textContent = on ? 'Poistu koko näytöstä' : 'Koko näyttö';
     fitLayout();
   }
 
