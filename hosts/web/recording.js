@@ -45,7 +45,7 @@
   // as the runner and the window leave it out.
   async function recordingText(file) {
     if (file.size > kLargest) {
-      say(`Tallenne on liian suuri: ${file.size} tavua, enintään ${kLargest}. ` +
+      say(`Tallenne on liian suuri: ${file.size} tavua, kun enintään ${kLargest} käy. ` +
         '(The recording is too large.)');
       return null;
     }

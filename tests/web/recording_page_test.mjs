@@ -252,7 +252,7 @@ test('dropped files: what is no recording is said in one line, large ones and a 
       /^picture\.png ei ole tallenne vaan binääritiedosto\. \(Not a recording: a binary file\.\)$/],
     ['a file that is not UTF-8', 'latin1.rec', { bytes: [0x7b, 0x45, 0x4e, 0xe4, 0x7d] }, /ei ole tallenne/],
     ['a file above 64 MiB', 'huge.rec', { zeros: 64 * kMiB + 1 },
-      /^Tallenne on liian suuri: 67108865 tavua, enintään 67108864\./],
+      /^Tallenne on liian suuri: 67108865 tavua, kun enintään 67108864 käy\./],
   ];
   for (const [name, file, content, message] of refused) {
     await t.test(`${name} is refused in one line and the game goes on`, async () => {
