@@ -330,9 +330,9 @@ test('after one visit the page loads and plays with the network off', async () =
     if (key !== 'Escape') await settle(page);
   }
   await page.waitForFunction(() => nallePage.stopped, null, { timeout: 20000 });
-  const games = await page.evaluate(() => nallePage.games);
+  const before = await page.evaluate(() => ({ games: nallePage.games, waits: nallePage.waits }));
   await page.locator('#again-button').tap();
-  await page.waitForFunction((before) => nallePage.games === before + 1, games);
+  await page.waitForFunction(({ games, waits }) => nallePage.games === games + 1 && nallePage.waits > waits, before);
   await settle(page);
   const title = headlessRun({ nalle: options.nalle, keys: '', clock: kClock, folder: options.out, name: 'offline-again' });
   const again = await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png);

@@ -95,10 +95,11 @@ async function playAgain(page, how) {
   const button = page.locator('#again-button');
   assert.equal(await button.textContent(), 'Pelaa uudelleen');
   assert.equal(await button.isVisible(), true, 'no "Pelaa uudelleen" after the end');
-  const games = await page.evaluate(() => nallePage.games);
+  const before = await page.evaluate(() => ({ games: nallePage.games, waits: nallePage.waits }));
   await how(button);
-  await page.waitForFunction((before) => nallePage.games === before + 1 && !nallePage.stopped, games);
-  await page.waitForFunction(() => nallePage.keysAtWait === nallePage.keys && nallePage.lastWaitMs > nallePage.lastFrameMs - 1);
+  // The new game's own first wait for a key, at its title.
+  await page.waitForFunction(({ games, waits }) => nallePage.games === games + 1 && !nallePage.stopped &&
+    nallePage.waits > waits, before, { timeout: kSettleMilliseconds });
   await settle(page);
   assert.equal(await button.isVisible(), false);
 }
