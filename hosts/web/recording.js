@@ -1,25 +1,23 @@
 // Recordings on the page: the game writes every line of its recording here as it plays
 // (the same format as the window's --record), the player can save it as a file at any
-// time, and a recording chosen or dropped on the page is played back from a fresh start.
+// time, and a recording chosen or dropped on the page is played back in a fresh game, kept
+// in memory meanwhile. "Lopeta toisto" stops a replay for a fresh game of one's own.
 'use strict';
 (function () {
-  const kReplayKey = 'nalle-replay';
-  const kLargest = 16 * 1024 * 1024;
+  // The largest recording read, as in the runner and the window.
+  const kLargest = 64 * 1024 * 1024;
 
-  const lines = [];
-  // A recording chosen before the last reload waits here for the game to take it.
+  let lines = [];
+  // A recording chosen to play, until the next game takes it.
   let replay = null;
-  try {
-    replay = sessionStorage.getItem(kReplayKey);
-    sessionStorage.removeItem(kReplayKey);
-  } catch {
-    replay = null;
-  }
 
-  let status = null;
+  const controls = document.getElementById('recording-controls');
+  const status = document.getElementById('recording-status');
+  const stopButton = document.getElementById('recording-stop');
+  const chooser = document.getElementById('recording-file');
 
   function say(message) {
-    if (status) status.textContent = message;
+    status.textContent = message;
   }
 
   function twoDigits(n) {
@@ -42,56 +40,53 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 10000);
   }
 
-  // The page starts again and the game plays the recording instead of the keyboard.
-  function play(file) {
-    if (!file) return;
+  // The recording's text, or null with the reason said: a file that is empty, or not text
+  // (a zero byte, or not UTF-8), is no recording. A byte-order mark at its start is left out,
+  // as the runner and the window leave it out.
+  async function recordingText(file) {
     if (file.size > kLargest) {
-      say(`Tallenne on liian suuri (${file.size} tavua). The recording is too large.`);
-      return;
+      say(`Tallenne on liian suuri: ${file.size} tavua, kun enintään ${kLargest} käy. ` +
+        '(The recording is too large.)');
+      return null;
     }
-    file.text().then((text) => {
-      try {
-        sessionStorage.setItem(kReplayKey, text);
-      } catch {
-        say('Tallennetta ei voi toistaa: selain ei anna tilaa. The browser gives no room for it.');
-        return;
-      }
-      window.location.reload();
-    });
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    let text = null;
+    try {
+      if (!bytes.includes(0)) text = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+    } catch {
+      text = null;
+    }
+    if (text === null) {
+      say(`${file.name} ei ole tallenne vaan binääritiedosto. (Not a recording: a binary file.)`);
+      return null;
+    }
+    if (text.trim() === '') {
+      say(`${file.name} on tyhjä. (The recording is empty.)`);
+      return null;
+    }
+    return text;
   }
 
-  function button(label, title, action) {
-    const element = document.createElement('button');
-    element.type = 'button';
-    element.title = title;
-    const text = document.createElement('span');
-    text.className = 'label';
-    text.textContent = label;
-    element.appendChild(text);
-    element.addEventListener('click', action);
-    return element;
+  // A fresh game plays the recording instead of the keyboard.
+  async function play(file) {
+    if (!file) return;
+    const text = await recordingText(file);
+    if (text === null) return;
+    replay = text;
+    window.nallePage.newGame();
   }
 
-  function addControls() {
-    const controls = document.getElementById('recording-controls');
-    if (!controls) return;
-    const chooser = document.createElement('input');
-    chooser.type = 'file';
-    chooser.id = 'recording-file';
-    chooser.accept = '.rec,.txt,text/plain';
-    chooser.hidden = true;
-    chooser.addEventListener('change', () => play(chooser.files[0]));
-    const saveButton = button('Tallenna peli', 'Tallenna tähänastinen peli tiedostoksi (save a recording)', save);
-    saveButton.id = 'recording-save';
-    const playButton = button('Toista tallenne', 'Toista tallenne tiedostosta, tai pudota se sivulle ' +
-      '(play a recording back; a file dropped on the page plays too)', () => chooser.click());
-    playButton.id = 'recording-play';
-    status = document.createElement('span');
-    status.id = 'recording-status';
-    status.setAttribute('role', 'status');
-    controls.append(saveButton, playButton, chooser, status);
-    if (replay !== null) say('Toistetaan tallennetta; lataa sivu pelataksesi itse. (Playing a recording.)');
-  }
+  chooser.addEventListener('change', () => {
+    const file = chooser.files[0];
+    chooser.value = '';  // the same file chosen again plays again
+    play(file);
+  });
+  document.getElementById('recording-save').addEventListener('click', save);
+  document.getElementById('recording-play').addEventListener('click', () => chooser.click());
+  stopButton.addEventListener('click', () => {
+    replay = null;
+    window.nallePage.newGame();
+  });
 
   // A recording dropped anywhere on the page plays.
   window.addEventListener('dragover', (event) => {
@@ -110,17 +105,28 @@
     text() {
       return lines.join('');
     },
+    // A game starts: its recording begins anew, and it plays the recording chosen, if any.
+    beginGame() {
+      lines = [];
+      this.replaying = replay !== null;
+      stopButton.hidden = !this.replaying;
+      controls.classList.toggle('replaying', this.replaying);
+      say(this.replaying ? 'Toistetaan tallennetta. (Playing a recording.)' : '');
+    },
+    // The program ended during a replay (the recording's own Esc, or damage).
+    ended() {
+      this.replaying = false;
+      stopButton.hidden = true;
+      controls.classList.remove('replaying');
+    },
     // The recording to play, given once.
     takeReplay() {
       const text = replay;
       replay = null;
       return text;
     },
-    replaying: replay !== null,
+    replaying: false,
     say,
     save,
   };
-
-  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', addControls);
-  else addControls();
 })();

@@ -13,5 +13,6 @@ export const typeWithDevTools = (character, code) => async (page) => {
   await session.detach();
 };
 
-// A tap with a finger on the on-screen keyboard's key that sends this `key` value.
-export const tapKey = (key) => async (page) => page.tap(`#keyboard button[data-key="${key}"]`);
+// A tap with a finger on the on-screen key that sends this `key` value (Esc stands apart
+// from the keyboard, with the page's buttons).
+export const tapKey = (key) => async (page) => page.tap(`button[data-key="${key}"]`);

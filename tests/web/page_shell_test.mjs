@@ -120,15 +120,20 @@ async function layoutOf(page) {
       return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
     };
     const visible = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
-    const parts = ['h1', '#stage', '#screen', '#buttons button', '#keyboard button']
+    const parts = ['h1', '#stage', '#screen', '#side > button', '#buttons button', '#keyboard button']
       .flatMap((selector) => [...document.querySelectorAll(selector)].filter(visible)
-        .map((element) => ({ name: element.id || element.dataset.key || element.tagName, ...box(element) })));
+        .map((element) => ({ name: element.id || element.dataset.key || element.tagName, key: element.dataset.key,
+          ...box(element) })));
     const body = getComputedStyle(document.body);
     return { parts, stage: box(document.getElementById('stage')), canvas: box(document.getElementById('screen')),
       keyboard: visible(document.getElementById('keyboard')) ? box(document.getElementById('keyboard')) : null,
       scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight,
-      width: window.innerWidth, height: window.innerHeight, touchAction: body.touchAction, userSelect: body.userSelect };
+      width: window.innerWidth, height: window.innerHeight, ratio: window.devicePixelRatio, touchAction: body.touchAction, userSelect: body.userSelect };
   });
+}
+
+function overlap(a, b) {
+  return a.left < b.right - 0.01 && b.left < a.right - 0.01 && a.top < b.bottom - 0.01 && b.top < a.bottom - 0.01;
 }
 
 function assertFits(layout, label) {
@@ -143,14 +148,59 @@ function assertFits(layout, label) {
   assert.ok(canvas.left >= stage.left - 0.01 && canvas.right <= stage.right + 0.01 && canvas.top >= stage.top - 0.01 &&
     canvas.bottom <= stage.bottom + 0.01, `${label}: the picture leaves its stage`);
   // As large as fits: it fills the stage one way, but for the few pixels that keep its size
-  // whole in CSS and device pixels.
-  assert.ok(stage.width - canvas.width < 8 || stage.height - canvas.height < 8,
+  // whole in CSS and device pixels (a step of 4 CSS pixels, more at a ratio like 2.625).
+  let step = 4;
+  const whole = (css) => Math.abs(css * layout.ratio - Math.round(css * layout.ratio)) < 1e-6;
+  while (!(whole(step) && whole((step * 3) / 4))) step += 4;
+  const slack = Math.max(8, step);
+  assert.ok(stage.width - canvas.width < slack || stage.height - canvas.height < slack,
     `${label}: the picture (${canvas.width}x${canvas.height}) could be larger in ${stage.width}x${stage.height}`);
-  if (keyboard) assert.ok(keyboard.top >= canvas.bottom, `${label}: the keyboard covers the picture`);
+  if (keyboard) assert.ok(!overlap(keyboard, canvas), `${label}: the keyboard covers the picture`);
+  for (const a of layout.parts) {
+    for (const b of layout.parts) {
+      if (a !== b && a.name !== 'stage' && b.name !== 'stage' && !(a.name === 'screen' || b.name === 'screen')) {
+        assert.ok(!overlap(a, b), `${label}: ${a.name} and ${b.name} overlap`);
+      }
+    }
+  }
 }
 
-for (const [label, contextOptions, touch] of [['phone upright 360x640', kPhonePortrait, true],
-  ['phone on its side 640x360', kPhoneLandscape, true], ['desktop 1280x800', kDesktop, false]]) {
+// The sizes a player needs, with the keyboard shown: on a phone on its side the picture no
+// smaller than the game's own 320x200 screen and keys a thumb can hit; upright, letter keys
+// about as wide as a phone's own keyboard has them. Esc stands apart from the letters and
+// from 1, which a slip at "1 = UUSI PELI" could otherwise reach.
+function assertSizes(layout, label, { pictureWidth = 0, keyHeight = 0, letterWidth = 0, letterHeight = 0 }) {
+  assert.ok(layout.canvas.width >= pictureWidth, `${label}: the picture is ${layout.canvas.width} px wide`);
+  const keys = layout.parts.filter((part) => part.key !== undefined);
+  const letters = keys.filter((part) => /^\p{L}$/u.test(part.key));
+  for (const key of keys) assert.ok(key.height >= keyHeight, `${label}: key ${key.key} is ${key.height} px tall`);
+  for (const key of letters) {
+    assert.ok(key.width >= letterWidth && key.height >= letterHeight,
+      `${label}: key ${key.key} is ${key.width}x${key.height} px`);
+  }
+  const esc = layout.parts.find((part) => part.key === 'Escape');
+  assert.ok(esc, `${label}: no Esc key`);
+  for (const key of keys.filter((part) => part.key === '1' || letters.includes(part))) {
+    const apart = Math.max(key.left - esc.right, esc.left - key.right, key.top - esc.bottom, esc.top - key.bottom);
+    assert.ok(apart >= 24, `${label}: Esc is ${apart} px from ${key.key}`);
+  }
+}
+
+const kTablet = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const kViewports = [
+  ['small phone upright 320x568', { ...kPhonePortrait, viewport: { width: 320, height: 568 } }, {}],
+  ['phone upright 360x640', kPhonePortrait, { letterWidth: 30, letterHeight: 44 }],
+  ['large phone upright 412x915', { ...kPhonePortrait, viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625 },
+    { letterWidth: 34, letterHeight: 44 }],
+  ['phone on its side 640x360', kPhoneLandscape, { pictureWidth: 320, keyHeight: 32 }],
+  ['phone on its side under its browser bars 640x300', { ...kPhoneLandscape, viewport: { width: 640, height: 300 } },
+    { pictureWidth: 320, keyHeight: 32 }],
+  ['tablet upright 768x1024', kTablet, {}],
+  ['desktop 1280x800', kDesktop, null],
+];
+
+for (const [label, contextOptions, sizes] of kViewports) {
+  const touch = sizes !== null;
   test(`the layout on a ${label}: nothing cut off, no scrolling`, async (t) => {
     const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, contextOptions);
     await settle(page);
@@ -164,11 +214,12 @@ for (const [label, contextOptions, touch] of [['phone upright 360x640', kPhonePo
     const layout = await layoutOf(page);
     assert.equal(layout.keyboard !== null, touch, 'the on-screen keyboard shows on a touch screen only');
     assertFits(layout, label);
+    if (touch) assertSizes(layout, label, sizes);
     assert.equal(layout.touchAction, 'manipulation', 'double-tap zoom is not off');
     assert.equal(layout.userSelect, 'none', 'the page text can be selected');
     const expected = headlessRun({ nalle: options.nalle, keys: '{ENTER}{ENTER}vax', clock: kClock, folder: options.out,
       name: `layout-${name}` });
-    const seen = await compareWithRunner(await run.browser.newPage(), await canvasScreenshot(page), expected.png);
+    const seen = await compareWithRunner(run.imagePage, await canvasScreenshot(page), expected.png);
     assert.equal(seen.count, 0, `${label}: the canvas is not the runner's screen scaled sharp`);
 
     await t.test('the keyboard hides and shows, and the picture fits again each time', async () => {
@@ -177,6 +228,11 @@ for (const [label, contextOptions, touch] of [['phone upright 360x640', kPhonePo
       let shown = await layoutOf(page);
       assert.equal(shown.keyboard !== null, !touch);
       assertFits(shown, `${label} after the keyboard button`);
+      // Without the keyboard a phone on its side gives the picture its whole height.
+      if (touch && layout.width > layout.height) {
+        assert.ok(shown.canvas.height >= layout.height - 2 * 6 - 4,
+          `${label}: the picture is ${shown.canvas.height} px tall without the keyboard`);
+      }
       fs.writeFileSync(path.join(options.out, `layout-${name}-keyboard-switched.png`), await page.screenshot());
       await button.click();
       shown = await layoutOf(page);
@@ -195,6 +251,16 @@ for (const [label, contextOptions, touch] of [['phone upright 360x640', kPhonePo
         await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
         await page.waitForTimeout(100);
         assert.equal(await page.evaluate(() => nallePage.keys), keys + 1, 'one tap gave more than one key');
+      });
+      await t.test('Esc acts only on a whole tap, not as the finger goes down', async () => {
+        const keys = await page.evaluate(() => nallePage.keys);
+        const box = await page.locator('button[data-key="Escape"]').boundingBox();
+        const session = await context.newCDPSession(page);
+        const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+        await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+        await page.waitForTimeout(100);
+        assert.equal(await page.evaluate(() => nallePage.keys), keys, 'Esc acted before the finger was lifted');
+        await session.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
       });
       await t.test('the page says how to play in Finnish', async () => {
         await page.locator('#help-button').click();
@@ -255,16 +321,31 @@ test('after one visit the page loads and plays with the network off', async () =
   }
   const expected = headlessRun({ nalle: options.nalle, keys: '{ENTER}{ENTER}v', clock: kClock, folder: options.out,
     name: 'offline' });
-  const seen = await compareWithRunner(await run.browser.newPage(), await canvasScreenshot(page), expected.png);
+  const seen = await compareWithRunner(run.imagePage, await canvasScreenshot(page), expected.png);
   assert.equal(seen.count, 0, 'the page played offline is not the runner\'s game');
+  // Seven wrong letters lose the game; Esc at "1 = UUSI PELI" ends it, and with no network
+  // and no server "Pelaa uudelleen" still gives a fresh game at the title.
+  for (const key of [...'qwzxcvb', 'Escape']) {
+    await tapKey(key)(page);
+    if (key !== 'Escape') await settle(page);
+  }
+  await page.waitForFunction(() => nallePage.stopped, null, { timeout: 20000 });
+  const before = await page.evaluate(() => ({ games: nallePage.games, waits: nallePage.waits }));
+  await page.locator('#again-button').tap();
+  await page.waitForFunction(({ games, waits }) => nallePage.games === games + 1 && nallePage.waits > waits, before);
+  await settle(page);
+  const title = headlessRun({ nalle: options.nalle, keys: '', clock: kClock, folder: options.out, name: 'offline-again' });
+  const again = await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png);
+  assert.equal(again.count, 0, 'the game played again offline is not at the runner\'s title');
   assert.deepEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch/.test(error)), []);
   await context.close();
 });
 
-test('a new build replaces the old one in the cache', async () => {
+test('a new build takes over: its worker replaces the cache and the page offers to load it', async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'nalle-build-'));
   for (const file of fs.readdirSync(options.page)) fs.copyFileSync(path.join(options.page, file), path.join(folder, file));
-  const ownServer = await serveFolder(folder);
+  // Served as a careless server would: the worker kept in the HTTP cache for a day.
+  const ownServer = await serveFolder(folder, { 'sw.js': { 'Cache-Control': 'max-age=86400' } });
   const { context, page } = await openGame(run.browser, `${ownServer.url}?clock=${kClock}`, kDesktop);
   try {
     await installOffline(page);
@@ -287,8 +368,13 @@ test('a new build replaces the old one in the cache', async () => {
       const names = await caches.keys();
       return names.length === 1 && names[0] === 'nalle-0123456789abcdef';
     }, null, { polling: 100, timeout: 20000 });
-    await page.reload();
+    // The page still runs the old build, and says so in Finnish; a tap loads the new one.
+    const update = page.locator('#update-button');
+    assert.equal(await update.isVisible(), true, 'no word of the new version');
+    assert.match(await update.textContent(), /^Uusi versio on valmis/);
+    await Promise.all([page.waitForEvent('load'), update.click()]);
     assert.equal(await page.evaluate(() => document.body.dataset.build), 'next');
+    assert.equal(await page.locator('#update-button').isVisible(), false);
   } finally {
     await context.close();
     await ownServer.close();

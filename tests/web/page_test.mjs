@@ -72,12 +72,37 @@ test('a lost game tapped on the on-screen keyboard of a phone upright (360x640)'
     await tapKey('Escape')(page);
     await page.waitForFunction(() => nallePage.stopped, null, { timeout: kSettleMilliseconds });
     assert.equal(await page.evaluate(() => nallePage.message), '');
-    assert.ok(await isDark(run.imagePage, await canvasScreenshot(page)), 'the screen is not dark');
-    assert.match(await page.locator('#status').textContent(), /^Peli päättyi\./);
+    // The canvas itself (the line and the button over it are the page's).
+    const canvas = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png').split(',')[1]);
+    assert.ok(await isDark(run.imagePage, Buffer.from(canvas, 'base64')), 'the screen is not dark');
+    assert.match(await page.locator('#status-text').textContent(), /^Peli päättyi\./);
+  });
+  await t.test('"Pelaa uudelleen" starts a fresh game at the title, in place', async () => {
+    await playAgain(page, (button) => button.tap());
+    await assertSameAsRunner(page, '', stepName(++stepNumber, 'tap-play-again'));
+    // The fresh game is played as the first one was.
+    await tapKey('Enter')(page);
+    await settle(page);
+    await assertSameAsRunner(page, '{ENTER}', stepName(++stepNumber, 'tap-play-again-enter'));
   });
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// After the program has ended: the button over the dark picture, pressed by how, gives a
+// new game that waits at its title.
+async function playAgain(page, how) {
+  const button = page.locator('#again-button');
+  assert.equal(await button.textContent(), 'Pelaa uudelleen');
+  assert.equal(await button.isVisible(), true, 'no "Pelaa uudelleen" after the end');
+  const before = await page.evaluate(() => ({ games: nallePage.games, waits: nallePage.waits }));
+  await how(button);
+  // The new game's own first wait for a key, at its title.
+  await page.waitForFunction(({ games, waits }) => nallePage.games === games + 1 && !nallePage.stopped &&
+    nallePage.waits > waits, before, { timeout: kSettleMilliseconds });
+  await settle(page);
+  assert.equal(await button.isVisible(), false);
+}
 
 test('a won game typed on the physical keyboard of a desktop', async (t) => {
   const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
@@ -112,6 +137,47 @@ test('a won game typed on the physical keyboard of a desktop', async (t) => {
     const title = await assertSameAsRunner(page, keys += '1', stepName(++stepNumber, 'won-new-game'));
     assert.ok(title.text.includes('VELMORAN'), 'no title after a new game');
   });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The on-screen keys' marks: { right: letters, wrong: letters } in the keyboard's order.
+async function markedKeys(page) {
+  return page.evaluate(() => {
+    const marked = (mark, said) => [...document.querySelectorAll(`#keyboard button.${mark}`)]
+      .filter((button) => button.getAttribute('aria-label') === `${button.textContent}, ${said}`)
+      .map((button) => button.dataset.key).join('');
+    return { right: marked('right', 'löytyi'), wrong: marked('wrong', 'ei sovi') };
+  });
+}
+
+test('the letters tried are marked on the keys as the screen shows them, and cleared each round', async () => {
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kPhonePortrait);
+  await settle(page);
+  // The first round asks for AFGANISTAN, the second for TSEKKOSLOVAKIA.
+  const steps = [
+    { taps: ['Enter', 'Enter', 'v'], marked: { right: '', wrong: '' } },
+    { taps: ['a', 'x', 'ä'], marked: { right: 'a', wrong: 'äx' } },
+    { taps: ['å', 'f', 'x'], marked: { right: 'af', wrong: 'åäx' } },
+    { taps: [...'gnist'], marked: { right: 'tiasfgn', wrong: 'åäx' } },
+    { taps: ['1'], marked: { right: '', wrong: '' } },
+    { taps: ['q'], marked: { right: '', wrong: 'q' } },
+  ];
+  for (const { taps, marked } of steps) {
+    for (const key of taps) {
+      await tapKey(key)(page);
+      await settle(page);
+    }
+    assert.deepEqual(await markedKeys(page), marked, `after ${taps.join(' ')}`);
+  }
+  // Esc at the prompt after a word ends the program; Enter on the physical keyboard plays again.
+  for (const key of [...'tsekolvai']) await tapKey(key)(page);
+  await settle(page);
+  await tapKey('Escape')(page);
+  await page.waitForFunction(() => nallePage.stopped, null, { timeout: kSettleMilliseconds });
+  await playAgain(page, () => pressKey('Enter')(page));
+  assert.deepEqual(await markedKeys(page), { right: '', wrong: '' });
+  await assertSameAsRunner(page, '', 'marks-play-again');
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -183,7 +249,7 @@ test('a bad clock setting stops the page with one line saying why', async () => 
   await page.waitForFunction(() => window.nallePage && nallePage.stopped, null, { timeout: kSettleMilliseconds });
   const { message, frames } = await page.evaluate(() => ({ message: nallePage.message, frames: nallePage.frames }));
   assert.equal(message, "nalle: clock: '25:00:00' is not a time HH:MM:SS.hh");
-  assert.equal(await page.locator('#status').textContent(), `Peli pysähtyi (the game stopped): ${message}`);
+  assert.equal(await page.locator('#status-text').textContent(), `Peli pysähtyi (the game stopped): ${message}`);
   assert.equal(frames, 0);
   await context.close();
 });

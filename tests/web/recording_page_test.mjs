@@ -106,6 +106,18 @@ function screenText(file) {
   return fs.readFileSync(text, 'utf8');
 }
 
+// A file dropped on the page, made in the page: text, { bytes: [...] }, { zeros: N } (N zero
+// bytes) or { head, repeat: [text, N] } (head, then text N times).
+async function dropFile(page, name, content) {
+  await page.evaluate(({ fileName, body }) => {
+    const parts = typeof body === 'string' ? [body] : body.zeros !== undefined ? [new Uint8Array(body.zeros)]
+      : body.bytes ? [new Uint8Array(body.bytes)] : [body.head ?? '', body.repeat[0].repeat(body.repeat[1])];
+    const data = new DataTransfer();
+    data.items.add(new File(parts, fileName, { type: 'text/plain' }));
+    window.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, { fileName: name, body: content });
+}
+
 test('a game played on the page is recorded, saved and replayed exactly', async (t) => {
   const context = await run.browser.newContext({ viewport: kViewport, acceptDownloads: true });
   const page = await context.newPage();
@@ -167,9 +179,9 @@ test('a game played on the page is recorded, saved and replayed exactly', async 
   });
 
   await t.test('chosen on the page, the recording plays back to the same screen', async (t) => {
-    const reloaded = page.waitForEvent('load');
+    const games = await page.evaluate(() => nallePage.games);
     await page.setInputFiles('#recording-file', saved);
-    await reloaded;
+    await page.waitForFunction((before) => nallePage.games === before + 1, games);
     assert.equal(await page.evaluate(() => nalleRecording.replaying), true);
     const wanted = await replayPicture(saved, 'saved');
     const deadline = Date.now() + 120000;
@@ -193,14 +205,10 @@ test('a game played on the page is recorded, saved and replayed exactly', async 
 
   await t.test('a recording of another format dropped on the page is refused in one line', async () => {
     const other = fs.readFileSync(saved, 'utf8').replace('{RECORDING 1 ', '{RECORDING 2 ');
-    const reloaded = page.waitForEvent('load');
-    await page.evaluate((text) => {
-      const data = new DataTransfer();
-      data.items.add(new File([text], 'other.rec', { type: 'text/plain' }));
-      window.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
-    }, other);
-    await reloaded;
-    await page.waitForFunction(() => window.nallePage && nallePage.stopped, null, { timeout: kSettleMilliseconds });
+    const games = await page.evaluate(() => nallePage.games);
+    await dropFile(page, 'other.rec', other);
+    await page.waitForFunction((before) => nallePage.games === before + 1 && nallePage.stopped, games,
+      { timeout: kSettleMilliseconds });
     const message = await page.evaluate(() => nallePage.message);
     assert.equal(message, 'nalle: recording: format 2; this program reads format 1');
   });
@@ -211,18 +219,83 @@ test('a game played on the page is recorded, saved and replayed exactly', async 
     const cut = text.slice(0, lastItem + 2);
     const line = cut.split('\n').length;
     const byte = Buffer.byteLength(cut.slice(0, lastItem)) + 1;
-    const reloaded = page.waitForEvent('load');
-    await page.evaluate((cutText) => {
-      const data = new DataTransfer();
-      data.items.add(new File([cutText], 'cut.rec', { type: 'text/plain' }));
-      window.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
-    }, cut);
-    await reloaded;
-    await page.waitForFunction(() => window.nallePage && nallePage.waits > 0, null, { timeout: kSettleMilliseconds });
+    const games = await page.evaluate(() => nallePage.games);
+    const waits = await page.evaluate(() => nallePage.waits);
+    await dropFile(page, 'cut.rec', cut);
+    await page.waitForFunction(({ g, w }) => nallePage.games === g + 1 && nallePage.waits > w, { g: games, w: waits },
+      { timeout: kSettleMilliseconds });
     assert.equal(await page.locator('#recording-status').textContent(),
       `nalle: recording: line ${line} is cut off (unclosed "{" at byte ${byte}); replayed up to there`);
     assert.equal(await page.evaluate(() => nallePage.stopped), false, 'the replay stopped the page');
   });
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The fixture recording of a game played on the page: its first keys.
+const kFixture = fs.readFileSync(path.join(path.dirname(new URL(import.meta.url).pathname),
+  '../recording/fixtures/browser-game.rec'), 'utf8');
+const kMiB = 1024 * 1024;
+
+test('dropped files: what is no recording is said in one line, large ones and a byte-order mark play', async (t) => {
+  const context = await run.browser.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2,
+    isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${run.server.url}?clock=12:00:00.00`);
+  await page.waitForFunction(() => window.nallePage && nallePage.waits > 0, null, { timeout: kSettleMilliseconds });
+  const refused = [
+    ['an empty file', 'empty.rec', '', /^empty\.rec on tyhjä\. \(The recording is empty\.\)$/],
+    ['a file of blanks', 'blank.rec', '\n \n', /^blank\.rec on tyhjä\./],
+    ['a binary file', 'picture.png', { bytes: [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13] },
+      /^picture\.png ei ole tallenne vaan binääritiedosto\. \(Not a recording: a binary file\.\)$/],
+    ['a file that is not UTF-8', 'latin1.rec', { bytes: [0x7b, 0x45, 0x4e, 0xe4, 0x7d] }, /ei ole tallenne/],
+    ['a file above 64 MiB', 'huge.rec', { zeros: 64 * kMiB + 1 },
+      /^Tallenne on liian suuri: 67108865 tavua, kun enintään 67108864 käy\./],
+  ];
+  for (const [name, file, content, message] of refused) {
+    await t.test(`${name} is refused in one line and the game goes on`, async () => {
+      const games = await page.evaluate(() => nallePage.games);
+      await dropFile(page, file, content);
+      await page.waitForFunction(() => document.getElementById('recording-status').textContent !== '');
+      assert.match(await page.locator('#recording-status').textContent(), message);
+      assert.deepEqual(await page.evaluate(() => [nallePage.games, nallePage.stopped, nalleRecording.replaying]),
+        [games, false, false]);
+      assert.equal(await page.locator('#keyboard').isVisible(), true);
+      await page.evaluate(() => nalleRecording.say(''));
+    });
+  }
+  const played = [
+    ['a recording of 12 MiB (its keys, then blank lines)', { head: kFixture, repeat: ['\n', 12 * kMiB] }],
+    ['a recording beginning with a byte-order mark', { head: '\ufeff' + kFixture, repeat: ['', 0] }],
+  ];
+  for (const [name, body] of played) {
+    await t.test(`${name} plays; the keyboard hides meanwhile and "Lopeta toisto" stops it`, async () => {
+      const games = await page.evaluate(() => nallePage.games);
+      await dropFile(page, 'game.rec', body);
+      await page.waitForFunction((before) => nallePage.games === before + 1, games, { timeout: kSettleMilliseconds });
+      // The replay's own recording gets the recorded keys as they are taken.
+      await page.waitForFunction(() => (nalleRecording.text().match(/^\{@/gm) ?? []).length >= 3, null,
+        { timeout: kSettleMilliseconds });
+      assert.equal(await page.evaluate(() => nalleRecording.replaying), true);
+      assert.equal(await page.locator('#keyboard').isVisible(), false, 'the keyboard shows during a replay');
+      assert.equal(await page.locator('button[data-key="Escape"]').isVisible(), false);
+      const stop = page.locator('#recording-stop');
+      assert.equal(await stop.textContent(), 'Lopeta toisto');
+      await stop.click();
+      await page.waitForFunction((before) => nallePage.games === before + 2 && nallePage.waits > 0, games);
+      assert.equal(await page.evaluate(() => nalleRecording.replaying), false);
+      assert.equal(await stop.isVisible(), false);
+      assert.equal(await page.locator('#keyboard').isVisible(), true, 'the keyboard is not back after the replay');
+      // A fresh game of one's own: the keys typed are the game's again.
+      await page.waitForFunction(() => /VELMORAN/.test(document.getElementById('screen-text').textContent), null,
+        { timeout: kSettleMilliseconds });
+      const keys = await page.evaluate(() => nallePage.keys);
+      await page.tap('button[data-key="Enter"]');
+      assert.equal(await page.evaluate(() => nallePage.keys), keys + 1);
+    });
+  }
   assert.deepEqual(errors, []);
   await context.close();
 });

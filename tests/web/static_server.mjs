@@ -2,6 +2,7 @@
 import fs from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
+import zlib from 'node:zlib';
 
 const kContentTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -11,7 +12,7 @@ const kContentTypes = {
   '.png': 'image/png',
 };
 
-async function answer(folder, request, response) {
+async function answer(folder, headers, gzip, request, response) {
   const urlPath = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
   const file = path.join(folder, urlPath.endsWith('/') ? urlPath + 'index.html' : urlPath);
   if (!file.startsWith(folder + path.sep)) {
@@ -21,16 +22,24 @@ async function answer(folder, request, response) {
   try {
     const body = await fs.readFile(file);
     const type = kContentTypes[path.extname(file)] ?? 'application/octet-stream';
-    response.writeHead(200, { 'Content-Type': type }).end(body);
+    const own = { 'Content-Type': type, ...headers[path.basename(file)] };
+    if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && type !== 'image/png') {
+      response.writeHead(200, { ...own, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' })
+        .end(zlib.gzipSync(body, { level: 9 }));
+      return;
+    }
+    response.writeHead(200, own).end(body);
   } catch {
     response.writeHead(404).end();
   }
 }
 
-// Resolves to { url, close() } once the server listens on a free port.
-export async function serveFolder(folder) {
+// Resolves to { url, close() } once the server listens on a free port. headers: more
+// headers for some files, by file name; gzip: files sent gzipped to a browser that takes
+// that, as most web servers do.
+export async function serveFolder(folder, headers = {}, { gzip = false } = {}) {
   const root = path.resolve(folder);
-  const server = http.createServer((request, response) => answer(root, request, response));
+  const server = http.createServer((request, response) => answer(root, headers, gzip, request, response));
   await new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(0, '127.0.0.1', resolve);

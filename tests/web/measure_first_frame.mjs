@@ -1,0 +1,105 @@
+// Measures the page's first frame for docs/web.md (figures, not limits): the time from the
+// start of navigation to the title screen's first picture on the canvas.
+//
+//   node measure_first_frame.mjs --page DIR --nalle PATH [--against DIR] [--runs N]
+//
+// Each run starts a new headless Chromium, so nothing is cached or warmed up. With
+// --against, the two builds' pages are taken in turn, run by run, so both meet the same
+// load on the machine; their medians and the ratio of the medians are printed. Then a
+// phone-like run: a 360x640 phone with the CPU slowed 4x and the network at 1.6 Mbit/s
+// down, 750 kbit/s up and 150 ms round trips, on a first visit and on a return visit (the
+// service worker's files), the files sent as they are and gzipped (as most servers send them).
+import { kClock, kDesktop, kPhonePortrait, launchChromium, openGame, parseArguments } from './page_harness.mjs';
+import { serveFolder } from './static_server.mjs';
+
+const argv = process.argv.slice(2);
+function take(name, fallback) {
+  const at = argv.indexOf(name);
+  return at >= 0 ? argv.splice(at, 2)[1] : fallback;
+}
+const runs = Number(take('--runs', 15));
+const against = take('--against', null);
+const options = parseArguments(argv);
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function summary(values) {
+  return `median ${median(values).toFixed(1)} ms (${Math.min(...values).toFixed(1)} to ` +
+    `${Math.max(...values).toFixed(1)}, ${values.length} runs)`;
+}
+
+async function firstFrame(page) {
+  await page.waitForFunction(() => window.nallePage && nallePage.firstFrameMs !== null, null, { timeout: 60000 });
+  return page.evaluate(() => nallePage.firstFrameMs);
+}
+
+async function freshRun(server) {
+  const browser = await launchChromium();
+  try {
+    const { page } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
+    return await firstFrame(page);
+  } finally {
+    await browser.close();
+  }
+}
+
+async function throttledRun(server) {
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext(kPhonePortrait);
+    const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    await session.send('Network.enable');
+    await session.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
+      downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
+    await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(`${server.url}?clock=${kClock}`);
+    const first = await firstFrame(page);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+      }
+    });
+    await page.reload();
+    return { first, again: await firstFrame(page) };
+  } finally {
+    await browser.close();
+  }
+}
+
+const server = await serveFolder(options.page);
+const gzipped = await serveFolder(options.page, {}, { gzip: true });
+const other = against ? await serveFolder(against) : null;
+try {
+  const ours = [];
+  const theirs = [];
+  for (let run = 0; run < runs; ++run) {
+    ours.push(await freshRun(server));
+    if (other) theirs.push(await freshRun(other));
+  }
+  console.log(`first frame, fresh headless Chromium, ${options.page}: ${summary(ours)}`);
+  if (other) {
+    console.log(`first frame, fresh headless Chromium, ${against}: ${summary(theirs)}`);
+    console.log(`ratio of the medians: ${(median(ours) / median(theirs)).toFixed(3)}`);
+  }
+  for (const [how, served] of [['files as they are', server], ['files gzipped', gzipped]]) {
+    const firsts = [];
+    const agains = [];
+    for (let run = 0; run < Math.min(runs, 7); ++run) {
+      const { first, again } = await throttledRun(served);
+      firsts.push(first);
+      agains.push(again);
+    }
+    console.log(`phone-like (CPU 4x slower, 1.6 Mbit/s, 150 ms), ${how}, first visit: ${summary(firsts)}`);
+    console.log(`phone-like, ${how}, return visit (service worker): ${summary(agains)}`);
+  }
+} finally {
+  await server.close();
+  await gzipped.close();
+  await other?.close();
+}
