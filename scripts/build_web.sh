@@ -13,6 +13,10 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 out=$1
 build=${NALLE_WEB_BUILD_DIR:-$repo/build-web}
 
+if ! command -v terser >/dev/null; then
+    echo "build_web: terser not found; run scripts/setup.sh --web" >&2
+    exit 1
+fi
 if ! command -v emcmake >/dev/null; then
     echo "build_web: emscripten (emcmake) not found; run scripts/setup.sh --web" >&2
     exit 1
@@ -24,8 +28,14 @@ emcmake cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DNALLE_SANIT
 cmake --build "$build" --target nalle_web -j "${NALLE_JOBS:-6}"
 
 mkdir -p "$out"
-for file in index.html page.js recording.js results.js nalle.js nalle.wasm manifest.webmanifest; do
+for file in index.html nalle.js nalle.wasm manifest.webmanifest; do
     cp "$build/hosts/web/page/$file" "$out/"
+done
+# The page's own scripts go out without their comments and with short local names: about
+# half of what a player's browser loads otherwise.
+minify() { terser "$1" --compress --mangle --comments false -o "$2"; }
+for file in page.js recording.js results.js; do
+    minify "$build/hosts/web/page/$file" "$out/$file"
 done
 # The favicon and the sizes the manifest names (installing asks for 192 and 512).
 for size in 32 192 512; do
@@ -34,5 +44,7 @@ done
 # The service worker's cache is named by the build, so a new build replaces the old files.
 build_id=$(cd "$out" && cat index.html page.js recording.js results.js nalle.js nalle.wasm manifest.webmanifest nalle-*.png \
     "$build/hosts/web/page/sw.js" | sha256sum | cut -c1-16)
-sed "s/@BUILD@/$build_id/" "$build/hosts/web/page/sw.js" > "$out/sw.js"
+sed "s/@BUILD@/$build_id/" "$build/hosts/web/page/sw.js" > "$out/sw.js.full"
+minify "$out/sw.js.full" "$out/sw.js"
+rm "$out/sw.js.full"
 echo "build_web: page in $out"
