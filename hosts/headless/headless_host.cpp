@@ -26,26 +26,20 @@ HeadlessHost::HeadlessHost(KeyQueue& keys, double startClockSeconds, bool record
 
 void HeadlessHost::addKeys(const std::vector<KeyText>& keys)
 {
-    for (const KeyText& key : keys) script_.push_back(ScriptStep{ScriptStep::Kind::Key, key, std::nullopt, 0});
+    std::vector<ScriptStep> steps;
+    for (const KeyText& key : keys) steps.push_back(ScriptStep{ScriptStep::Kind::Key, key, std::nullopt, 0});
+    addSteps(std::move(steps));
 }
 
-void HeadlessHost::addSteps(const std::vector<ScriptStep>& steps)
+void HeadlessHost::addSteps(ScriptSteps steps)
 {
-    script_.insert(script_.end(), steps.begin(), steps.end());
+    if (!steps.done()) script_.push_back(std::move(steps));
 }
 
-void HeadlessHost::addSteps(std::vector<ScriptStep>&& steps)
+bool HeadlessHost::scriptDone()
 {
-    if (!scriptDone()) return addSteps(static_cast<const std::vector<ScriptStep>&>(steps));
-    script_ = std::move(steps);
-    nextStep_ = 0;
-}
-
-void HeadlessHost::stepTaken()
-{
-    if (++nextStep_ < script_.size()) return;
-    script_.clear();
-    nextStep_ = 0;
+    while (!script_.empty() && script_.front().done()) script_.pop_front();
+    return script_.empty();
 }
 
 void HeadlessHost::waitForInput()

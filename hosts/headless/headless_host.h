@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,10 +34,9 @@ public:
     // clock has come to it (the wait takes the time it took in the recorded play); a clock
     // reading is what the game gets when it next reads the clock, if it does so before
     // the next key.
-    void addSteps(const std::vector<ScriptStep>& steps);
-    // The same, taking over the list itself when nothing is waiting, so a long script's
-    // steps are not held twice.
-    void addSteps(std::vector<ScriptStep>&& steps);
+    void addSteps(std::vector<ScriptStep> steps) { addSteps(ScriptSteps(std::move(steps))); }
+    // The same, read from the script's text as they are taken.
+    void addSteps(ScriptSteps steps);
     // Whether event lines are kept (they are unless told otherwise); a run that writes
     // none keeps none, so a long run does not grow with them.
     void keepEvents(bool keep) { keepEvents_ = keep; }
@@ -70,13 +70,12 @@ private:
     void sound(double frequency, std::int64_t nanoseconds);
     std::size_t sampleIndex(std::int64_t nanoseconds) const;
 
-    bool scriptDone() const { return nextStep_ == script_.size(); }
-    ScriptStep& nextStep() { return script_[nextStep_]; }
-    void stepTaken();
+    bool scriptDone();
+    ScriptStep& nextStep() { return script_.front().front(); }
+    void stepTaken() { script_.front().pop(); }
 
     KeyQueue& keys_;
-    std::vector<ScriptStep> script_;  // taken from nextStep_ on; cleared once all are taken
-    std::size_t nextStep_ = 0;
+    std::deque<ScriptSteps> script_;  // in the order added, each read from its front
     std::function<void()> onScriptEnd_;
     bool emptyGiven_ = false;  // the script ran out and one wait has had its empty text
     VirtualClock clock_;

@@ -13,7 +13,7 @@
 #include "headless_outputs.h"
 #include "files/end_signals.h"
 #include "recording/key_script.h"
-#include "keys_file.h"
+#include "recording/recording_file.h"
 #include "platform.h"
 #include "play_outcome.h"
 #include "help/program_help.h"
@@ -26,10 +26,10 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kGameError = 1;
 
-// The script's text lives only while it is read into steps.
+// The script's text is kept as read; its steps are read from it as the game takes them.
 KeyScript readScript(const HeadlessOptions& options)
 {
-    if (options.keysFile) return readKeyScript(readKeysFile(*options.keysFile));
+    if (options.keysFile) return readKeyScript(readScriptFile(*options.keysFile, "keys file"));
     return readKeyScript(options.keys.value_or(""));
 }
 
@@ -86,7 +86,7 @@ int runHeadless(int argc, char** argv)
         KeyQueue keys;
         HeadlessHost host(keys, startClock(options, script), options.soundPath.has_value());
         host.keepEvents(options.eventsPath.has_value());
-        host.addSteps(std::move(script.steps));  // taken over, not copied
+        host.addSteps(script.steps());
         host.watchColours(screen);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);
@@ -95,7 +95,7 @@ int runHeadless(int argc, char** argv)
         complain(error);
     } catch (const KeyScriptError& error) {
         complain(error);
-    } catch (const KeysFileError& error) {
+    } catch (const RecordingFileError& error) {
         complain(error);
     } catch (const OutputError& error) {
         complain(error);

@@ -134,6 +134,10 @@ int runWindow(int argc, char** argv)
     WindowRecording recording;
     try {
         recording = prepareRecording(options);
+    } catch (const ScriptFileInterrupted&) {
+        // A signal came while a FIFO waited for its other end: the end it asked for.
+        if (endSignal() != 0) return exitCodeForSignal(endSignal());
+        throw;
     } catch (const std::exception& error) {
         sayProblem(error.what());
         return kExitUsage;
