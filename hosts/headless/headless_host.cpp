@@ -1,5 +1,6 @@
 #include "headless_host.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -130,8 +131,26 @@ void HeadlessHost::sound(double frequency, std::int64_t nanoseconds)
 {
     clock_.advance(nanoseconds);
     if (!recordSound_) return;
-    std::size_t end = sampleIndex(clock_.elapsedNanoseconds());
-    if (end > samples_.size()) wave_.render(frequency, end - samples_.size(), samples_);
+    std::uint64_t end = sampleIndex(clock_.elapsedNanoseconds());
+    if (end <= sampleCount_) return;
+    if (!sink_) {
+        wave_.render(frequency, end - sampleCount_, samples_);
+        sampleCount_ = end;
+        return;
+    }
+    // Told first, so a sound too long is refused before any of it is made; then made and
+    // handed on a block at a time, so memory does not grow with its length.
+    sink_->willReach(end);
+    constexpr std::uint64_t kBlock = 16384;
+    std::vector<std::int16_t> block;
+    block.reserve(kBlock);
+    while (sampleCount_ < end) {
+        std::uint64_t count = std::min(kBlock, end - sampleCount_);
+        block.clear();
+        wave_.render(frequency, count, block);
+        sink_->add(block);
+        sampleCount_ += count;
+    }
 }
 
 std::size_t HeadlessHost::sampleIndex(std::int64_t nanoseconds) const

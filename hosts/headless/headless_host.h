@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,15 @@ public:
     void addSteps(std::vector<ScriptStep> steps) { addSteps(ScriptSteps(std::move(steps))); }
     // The same, read from the script's text as they are taken.
     void addSteps(ScriptSteps steps);
+    // Where the sound goes as it is made, instead of samples(): told how long the sound
+    // will be before each part is made (and may refuse it by throwing), then given it.
+    class SoundSink {
+    public:
+        virtual ~SoundSink() = default;
+        virtual void willReach(std::uint64_t samples) = 0;
+        virtual void add(std::span<const std::int16_t> samples) = 0;
+    };
+    void streamSound(SoundSink& sink) { sink_ = &sink; }
     // Whether event lines are kept (they are unless told otherwise); a run that writes
     // none keeps none, so a long run does not grow with them.
     void keepEvents(bool keep) { keepEvents_ = keep; }
@@ -50,7 +60,8 @@ public:
     // "<seconds> exit", and with watchColours "<seconds> colors <background> <palette>":
     // seconds of virtual time since the start, four decimals.
     const std::vector<std::string>& events() const { return events_; }
-    // Mono samples at kSampleRate, one for each moment of virtual time so far.
+    // Mono samples at kSampleRate, one for each moment of virtual time so far (unless
+    // they go to a sink).
     const std::vector<std::int16_t>& samples() const { return samples_; }
     double elapsedSeconds() const { return clock_.elapsedSeconds(); }
     bool exited() const { return exited_; }
@@ -82,6 +93,8 @@ private:
     bool recordSound_;
     SquareWave wave_{kSampleRate};
     std::vector<std::int16_t> samples_;
+    SoundSink* sink_ = nullptr;
+    std::uint64_t sampleCount_ = 0;  // made so far, kept or sunk
     std::vector<std::string> events_;
     bool keepEvents_ = true;
     bool exited_ = false;

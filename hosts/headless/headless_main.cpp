@@ -88,6 +88,7 @@ int runHeadless(int argc, char** argv)
         host.keepEvents(options.eventsPath.has_value());
         host.addSteps(script.steps());
         host.watchColours(screen);
+        outputs.attach(host);
         int exitCode = playGame(screen, keys, host);
         outputs.write(screen, host);
         return exitCode;

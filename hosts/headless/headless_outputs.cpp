@@ -28,10 +28,10 @@ std::string eventLines(const HeadlessHost& host)
     return text;
 }
 
-// One output and how to make its bytes; made only when written, one at a time.
+// One output and how to write it; its bytes are made only then, one output at a time.
 struct PendingOutput {
     OutputFile* file;
-    std::function<std::string()> bytes;
+    std::function<void()> write;
 };
 
 std::string pngOf(const Screen& screen, const OutputFile& file)
@@ -50,10 +50,15 @@ HeadlessOutputs::HeadlessOutputs(const HeadlessOptions& options, std::uint64_t m
       screen_(openOutput(options.screenPath)),
       text_(openOutput(options.textPath)),
       events_(openOutput(options.eventsPath)),
-      sound_(openOutput(options.soundPath)),
-      mostSoundBytes_(mostSoundBytes)
+      sound_(openOutput(options.soundPath))
 {
     refuseSameFile();
+    if (sound_) wav_ = std::make_unique<WavStream>(*sound_, HeadlessHost::kSampleRate, mostSoundBytes);
+}
+
+void HeadlessOutputs::attach(HeadlessHost& host)
+{
+    if (wav_) host.streamSound(*wav_);
 }
 
 void HeadlessOutputs::refuseSameFile() const
@@ -72,6 +77,7 @@ void HeadlessOutputs::write(const Screen& screen, const HeadlessHost& host)
         writeAll(screen, host);
     } catch (...) {
         // A failed run leaves no temporary file behind, even while this object lives on.
+        wav_.reset();
         for (auto* output : {&pixels_, &screen_, &text_, &events_, &sound_}) output->reset();
         throw;
     }
@@ -79,21 +85,17 @@ void HeadlessOutputs::write(const Screen& screen, const HeadlessHost& host)
 
 void HeadlessOutputs::writeAll(const Screen& screen, const HeadlessHost& host)
 {
-    const std::size_t samples = host.samples().size();
-    if (sound_ && !wavHolds(samples, mostSoundBytes_))
-        throw OutputError("cannot write " + shownValue(sound_->path()) + ": " +
-                          wavTooLongReason(samples, HeadlessHost::kSampleRate, mostSoundBytes_));
     std::vector<PendingOutput> pending;
-    if (pixels_) pending.push_back({pixels_.get(), [&] { return pgmImage(screen); }});
-    if (screen_) pending.push_back({screen_.get(), [&] { return pngOf(screen, *screen_); }});
-    if (text_) pending.push_back({text_.get(), [&] { return screenText(screen); }});
-    if (events_) pending.push_back({events_.get(), [&] { return eventLines(host); }});
-    if (sound_) pending.push_back({sound_.get(), [&] { return wavFile(host.samples(), HeadlessHost::kSampleRate, mostSoundBytes_); }});
+    if (pixels_) pending.push_back({pixels_.get(), [&] { pixels_->write(pgmImage(screen)); }});
+    if (screen_) pending.push_back({screen_.get(), [&] { screen_->write(pngOf(screen, *screen_)); }});
+    if (text_) pending.push_back({text_.get(), [&] { text_->write(screenText(screen)); }});
+    if (events_) pending.push_back({events_.get(), [&] { events_->write(eventLines(host)); }});
+    if (sound_) pending.push_back({sound_.get(), [&] { wav_->finish(); }});
 
     for (const PendingOutput& output : pending)
-        if (!output.file->direct()) output.file->write(output.bytes());
+        if (!output.file->direct()) output.write();
     for (const PendingOutput& output : pending)
-        if (output.file->direct()) output.file->write(output.bytes());
+        if (output.file->direct()) output.write();
     EndSignalsHeld held;  // all of them in place, or a failure before any
     for (const PendingOutput& output : pending) output.file->put();
 }

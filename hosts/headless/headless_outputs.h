@@ -19,10 +19,12 @@ namespace nalle {
 class HeadlessOutputs {
 public:
     // A sound longer than mostSoundBytes (the WAV format's limit; tests give a small one)
-    // is refused when written, and then nothing is.
+    // is refused as soon as the run would pass it, and then nothing is written.
     explicit HeadlessOutputs(const HeadlessOptions& options,
                              std::uint64_t mostSoundBytes = kWavMostDataBytes);  // throws OutputError
 
+    // The sound goes to its file as the host makes it, from here on.
+    void attach(HeadlessHost& host);
     void write(const Screen& screen, const HeadlessHost& host);  // throws OutputError
 
 private:
@@ -34,7 +36,7 @@ private:
     std::unique_ptr<OutputFile> text_;
     std::unique_ptr<OutputFile> events_;
     std::unique_ptr<OutputFile> sound_;
-    std::uint64_t mostSoundBytes_;
+    std::unique_ptr<WavStream> wav_;
 };
 
 }  // namespace nalle

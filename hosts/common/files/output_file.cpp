@@ -231,10 +231,26 @@ void OutputFile::openReplacement(const struct stat* existing)
     fchmod(descriptor_, mode);
 }
 
-void OutputFile::write(std::string_view bytes)
+void OutputFile::append(std::string_view bytes)
 {
     if (!writeAll(descriptor_, bytes)) fail(std::strerror(errno));
-    if (inPlace_ && ftruncate(descriptor_, static_cast<off_t>(bytes.size())) != 0) fail(std::strerror(errno));
+    written_ += bytes.size();
+}
+
+void OutputFile::overwrite(std::uint64_t offset, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t wrote = pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) fail(std::strerror(wrote < 0 ? errno : EIO));
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+        offset += static_cast<std::uint64_t>(wrote);
+    }
+}
+
+void OutputFile::finish()
+{
+    if (inPlace_ && ftruncate(descriptor_, static_cast<off_t>(written_)) != 0) fail(std::strerror(errno));
     if (kind_ != Kind::StandardOutput && !syncedOrUnsyncable(descriptor_)) fail(std::strerror(errno));
 }
 
