@@ -12,6 +12,7 @@
 #include "headless_options.h"
 #include "headless_outputs.h"
 #include "files/end_signals.h"
+#include "files/out_of_memory.h"
 #include "recording/key_script.h"
 #include "recording/recording_file.h"
 #include "platform.h"
@@ -70,6 +71,7 @@ int runHeadless(int argc, char** argv)
 {
     // A signal ends the run at once with 128 + its number, leaving no temporary file.
     endAtOnceOnSignals();
+    endOnOutOfMemory();
     try {
         const char* const* first = argc > 0 ? argv + 1 : argv;
         std::span<const char* const> arguments(first, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));

@@ -12,6 +12,7 @@
 #include "display_check.h"
 #include "display_loss.h"
 #include "files/end_signals.h"
+#include "files/out_of_memory.h"
 #include "game.h"
 #include "host.h"
 #include "illegal_function_call.h"
@@ -131,6 +132,7 @@ int runWindow(int argc, char** argv)
     if (auto* exitCode = std::get_if<int>(&read)) return *exitCode;
     const WindowOptions& options = std::get<WindowOptions>(read);
     noteEndSignals();
+    endOnOutOfMemory();
     WindowRecording recording;
     try {
         recording = prepareRecording(options);

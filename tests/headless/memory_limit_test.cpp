@@ -32,7 +32,8 @@ constexpr const char* kTime = "/usr/bin/time";
 
 // Runs nalle --headless with these arguments, standard input from a file, and returns its
 // exit code and its peak resident memory.
-Peak runMeasured(const std::vector<std::string>& arguments, const std::string& input, const TempFolder& folder)
+Peak runMeasured(const std::vector<std::string>& arguments, const std::string& input, const TempFolder& folder,
+                 rlim_t mostDataBytes = kMostDataBytes)
 {
     const std::string measured = folder.file("peak");
     std::vector<std::string> all{kTime, "-f", "%M", "-o", measured, NALLE_BINARY, "--headless"};
@@ -46,8 +47,9 @@ Peak runMeasured(const std::vector<std::string>& arguments, const std::string& i
 #ifdef NALLE_SANITIZED
         // Freed memory held back for checking would count as the runner's own.
         setenv("ASAN_OPTIONS", "quarantine_size_mb=0:detect_leaks=0", 1);
+        (void)mostDataBytes;
 #else
-        rlimit limit{kMostDataBytes, kMostDataBytes};
+        rlimit limit{mostDataBytes, mostDataBytes};
         setrlimit(RLIMIT_DATA, &limit);
 #endif
         int in = open(input.c_str(), O_RDONLY);
@@ -115,6 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
         MemoryCase{"SoundPastTheWavLimit", "", {"--keys", "{@999999}a", "--sound", "OUT"}, 2,
                    "the sound is longer than a WAV file holds (27.1 hours)"}),
     [](const ::testing::TestParamInfo<MemoryCase>& info) { return std::string(info.param.name); });
+
+// Memory that cannot be had ends the run with one line and its own exit code, and leaves
+// no temporary file. (The sanitizers end a program that runs out in their own way.)
+TEST(OutOfMemory, EndsWithOneLineAndItsExitCode)
+{
+#ifdef NALLE_SANITIZED
+    GTEST_SKIP() << "the sanitizers report running out of memory themselves";
+#else
+    TempFolder folder;
+    writeFile(folder.file("input"), kWonAndLeft + std::string(32 << 20, 'a'));
+    Peak peak = runMeasured({"--keys-file", folder.file("input"), "--text", folder.file("out")}, folder.file("input"),
+                            folder, rlim_t{24} << 20);
+    EXPECT_EQ(peak.exitCode, 3);
+    EXPECT_EQ(peak.errors, "nalle: out of memory\n");
+    std::vector<std::string> left = folder.entries();
+    EXPECT_EQ(left.size(), 3u);  // input, stderr, peak
+#endif
+}
 
 }  // namespace
 }  // namespace nalle::testing
