@@ -302,5 +302,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LongValue{"OutputPlace", {"--text", "/no/such/" + kLong}}),
     [](const ::testing::TestParamInfo<LongValue>& info) { return std::string(info.param.name); });
 
+// A value with control characters in it is quoted with them escaped: one line, nothing
+// for a terminal to act on, no second line to pass for the runner's own.
+class ControlCharacterTest : public ::testing::TestWithParam<LongValue> {};
+
+TEST_P(ControlCharacterTest, IsQuotedEscaped)
+{
+    TempFolder folder;
+    Finished run = runToEnd(folder, GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    ASSERT_FALSE(run.errors.empty());
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+    EXPECT_TRUE(std::none_of(run.errors.begin(), run.errors.end() - 1,
+                             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        << run.errors;
+}
+
+const std::string kForged = "1\nnalle: all fine\x1b]0;t\x07\x9b";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ControlCharacterTest,
+    ::testing::Values(LongValue{"Clock", {"--clock", kForged}}, LongValue{"UnknownOption", {kForged}},
+                      LongValue{"KeyName", {"--keys", "{" + kForged + "}"}},
+                      LongValue{"KeyCode", {"--keys", "{#\x1b]0;t\x07}"}},
+                      LongValue{"ScanCode", {"--keys", "{SCAN \x1b}"}},
+                      LongValue{"Time", {"--keys", "{@\x1b}"}},
+                      LongValue{"KeysFile", {"--keys-file", "/no/such/" + kForged}},
+                      LongValue{"Output", {"--text", "/no/such/" + kForged}},
+                      LongValue{"RecordingFormat", {"--keys", "{RECORDING \x1b nalle 1 00:00:00.00}"}},
+                      LongValue{"TwoOutputs", {"--text", kForged, "--events", kForged}}),
+    [](const ::testing::TestParamInfo<LongValue>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace nalle::testing
