@@ -1,6 +1,7 @@
 // The real runner's outputs as a careful user meets them: standard output, two names for
 // one file, a full file system, signals in the middle of a run, values too long to quote.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -153,6 +154,72 @@ TEST_P(SoundPlaceTest, IsTheSameWavEveryWay)
 INSTANTIATE_TEST_SUITE_P(Places, SoundPlaceTest,
                          ::testing::Values("NALLE --sound - | cat > OUT", "NALLE --sound /dev/fd/3 3> OUT",
                                            "echo old > OUT && ln OUT LINK && NALLE --sound LINK"));
+
+// Places that only another user meets: run as nobody where this test may switch to it.
+constexpr uid_t kNobody = 65534;
+
+bool canRunAsNobody()
+{
+    return geteuid() == 0 && access("/usr/bin/setpriv", X_OK) == 0;
+}
+
+std::string asNobody(const std::string& command)
+{
+    return "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups " + command;
+}
+
+TEST(OtherUsersPlaces, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
+{
+    if (!canRunAsNobody()) GTEST_SKIP() << "needs root and setpriv to run as nobody";
+    TempFolder folder;
+    chmod(folder.path().c_str(), 0755);
+    const std::string file = folder.file("out.txt");
+    writeFile(file, "old\n");
+    ASSERT_EQ(chown(file.c_str(), kNobody, static_cast<gid_t>(-1)), 0);
+    const std::string errors = folder.file("errors");
+    std::string command = asNobody(std::string("'") + NALLE_BINARY + "' --headless --keys '' --text '" + file + "' 2>'" +
+                                   errors + "'");
+    ASSERT_EQ(std::system(command.c_str()), 0) << readFile(errors);
+    const std::string text = readFile(file);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+    const std::string said = readFile(errors);
+    EXPECT_NE(said.find("written in place"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// Another user's link in a sticky folder anyone writes in: followed only where the kernel
+// follows it for this user (fs.protected_symlinks); refused in one line where it does not.
+TEST(OtherUsersPlaces, ALinkInASharedFolderIsFollowedAsTheKernelWould)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    TempFolder shared;
+    TempFolder elsewhere;
+    chmod(shared.path().c_str(), 01777);
+    const std::string target = elsewhere.file("precious");
+    writeFile(target, "precious\n");
+    const std::string link = shared.file("link");
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), kNobody, kNobody), 0);
+    int probe = open(link.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool kernelFollows = probe >= 0;
+    if (probe >= 0) close(probe);
+
+    Finished run = runToEnd(shared, {"--keys", "", "--text", link});
+    if (kernelFollows) {
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_NE(readFile(target), "precious\n");
+    } else {
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.errors.find("does not follow"), std::string::npos) << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+        EXPECT_EQ(readFile(target), "precious\n");
+    }
+    struct stat status {};
+    EXPECT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_TRUE(temporariesIn(shared.path()).empty());
+    EXPECT_TRUE(temporariesIn(elsewhere.path()).empty());
+}
 
 // Two names for one file would leave it holding only the last output written.
 struct OneFileTwice {

@@ -62,6 +62,7 @@ public:
 private:
     enum class Kind { Replaced, Direct, StandardOutput };
 
+    std::string linkTarget();
     void openDirect(const std::string& where);
     void openReplacement(const struct stat* existing);
     [[noreturn]] void fail(const std::string& what);
@@ -79,6 +80,7 @@ private:
     dev_t device_ = 0;
     ino_t inode_ = 0;
     bool exists_ = false;
+    bool madeTarget_ = false;  // made through a dangling link; removed unless put in place
 };
 
 }  // namespace nalle
