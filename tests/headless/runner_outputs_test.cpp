@@ -97,6 +97,15 @@ TEST(RunnerOutputs, DashIsStandardOutput)
     EXPECT_TRUE(temporariesIn(folder.path()).empty());
 }
 
+// The null device takes every output at once.
+TEST(RunnerOutputs, TheNullDeviceTakesSeveralOutputs)
+{
+    TempFolder folder;
+    Finished run = runToEnd(folder, {"--keys", kLostGame, "--text", "/dev/null", "--events", "/dev/null", "--sound", "/dev/null"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+}
+
 // Names of descriptors write where the shell's redirection points, in its mode.
 struct DescriptorName {
     const char* name;

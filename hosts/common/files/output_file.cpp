@@ -200,6 +200,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
         return;
     }
     if (exists && !S_ISREG(status.st_mode)) {
+        nullDevice_ = isNullDevice(path_);
         openDirect(path_);
         return;
     }
@@ -330,8 +331,17 @@ void OutputFile::put()
     }
 }
 
+bool isNullDevice(const std::string& path)
+{
+    struct stat status {};
+    struct stat null {};
+    return stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode) && stat("/dev/null", &null) == 0 &&
+           status.st_rdev == null.st_rdev;
+}
+
 bool OutputFile::sameFileAs(const OutputFile& other) const
 {
+    if (nullDevice_ && other.nullDevice_) return false;
     if (exists_ && other.exists_) return device_ == other.device_ && inode_ == other.inode_;
     return !resolved_.empty() && resolved_ == other.resolved_;
 }

@@ -80,7 +80,11 @@ private:
     dev_t device_ = 0;
     ino_t inode_ = 0;
     bool exists_ = false;
+    bool nullDevice_ = false;
     bool madeTarget_ = false;  // made through a dangling link; removed unless put in place
 };
+
+// Whether a path names the null device, which takes any number of outputs.
+bool isNullDevice(const std::string& path);
 
 }  // namespace nalle
