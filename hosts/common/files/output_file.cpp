@@ -159,10 +159,13 @@ bool writeAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-// Pipes, terminals and /dev/null cannot be synced and need not be.
-bool syncedOrUnsyncable(int descriptor)
+// A replaced file's bytes reach the disk before its name does, so that whatever happens
+// to the machine the name shows the old file or the new one, never a part of it. The
+// rename itself is not waited for: a crash may undo it, leaving the old file, which a run
+// of the same script makes again.
+bool syncedData(int descriptor)
 {
-    return fsync(descriptor) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP;
+    return fdatasync(descriptor) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP;
 }
 
 }  // namespace
@@ -307,7 +310,8 @@ void OutputFile::overwrite(std::uint64_t offset, std::string_view bytes)
 void OutputFile::finish()
 {
     if (inPlace_ && ftruncate(descriptor_, static_cast<off_t>(written_)) != 0) fail(std::strerror(errno));
-    if (kind_ != Kind::StandardOutput && !syncedOrUnsyncable(descriptor_)) fail(std::strerror(errno));
+    // What is written straight into is as durable as a shell's redirection would make it.
+    if (kind_ == Kind::Replaced && !syncedData(descriptor_)) fail(std::strerror(errno));
 }
 
 void OutputFile::put()
@@ -323,12 +327,6 @@ void OutputFile::put()
         temporaryPath_.clear();
     }
     madeTarget_ = false;
-    // The rename itself reaches the disk with the folder.
-    int folder = open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
 }
 
 bool isNullDevice(const std::string& path)

@@ -33,7 +33,11 @@ RecordingFile::RecordingFile(const std::string& path) : path_(path)
 
 RecordingFile::~RecordingFile()
 {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    // The player's own play: on the disk when the program ends, not only when the system
+    // gets round to it. (Each line reached the system as it was written.)
+    ::fdatasync(fd_);
+    ::close(fd_);
 }
 
 void RecordingFile::writeLine(std::string_view line)
