@@ -77,17 +77,19 @@ public:
         if (::fstat(descriptor_, &status) != 0) fail(errno);
         if (S_ISDIR(status.st_mode)) fail(EISDIR);
         std::string text;
+        // Room for all of it and the read that finds the end, so the text is never moved
+        // as it grows: a regular file's size, or for a stream the most it may be, which
+        // takes memory only as it is filled.
         if (S_ISREG(status.st_mode)) {
             if (static_cast<std::uint64_t>(status.st_size) > mostBytes) tooLarge(mostBytes);
-            text.reserve(static_cast<std::size_t>(status.st_size));  // no doubling as it grows
+            text.reserve(static_cast<std::size_t>(status.st_size) + 1);
         } else {
-            // A stream's size is not known: room for the most it may be, which takes memory
-            // only as it is filled, so it never holds two copies while it grows.
             text.reserve(mostBytes + 1);
         }
         text += first_;
         for (;;) {
-            std::size_t room = std::min(kBlock, mostBytes + 1 - std::min(text.size(), mostBytes));
+            if (text.size() == text.capacity()) text.reserve(std::min(2 * text.capacity(), mostBytes + 1));  // it grew
+            std::size_t room = std::min(kBlock, text.capacity() - text.size());
             std::size_t had = text.size();
             text.resize(had + room);
             ssize_t got = ::read(descriptor_, text.data() + had, room);
