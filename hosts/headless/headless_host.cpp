@@ -113,7 +113,13 @@ void HeadlessHost::exitToSystem()
 void HeadlessHost::record(std::string_view what)
 {
     if (!keepEvents_) return;
-    events_.push_back(formatSeconds(clock_.elapsedNanoseconds()) + " " + std::string(what));
+    std::string line = formatSeconds(clock_.elapsedNanoseconds()) + " " + std::string(what);
+    if (!eventSink_) {
+        events_.push_back(std::move(line));
+        return;
+    }
+    line += '\n';
+    eventSink_(line);
 }
 
 void HeadlessHost::noteColours()

@@ -47,6 +47,9 @@ public:
         virtual void add(std::span<const std::int16_t> samples) = 0;
     };
     void streamSound(SoundSink& sink) { sink_ = &sink; }
+    // Where the event lines go as they come, each with its line break, instead of events().
+    using EventSink = std::function<void(std::string_view line)>;
+    void streamEvents(EventSink sink) { eventSink_ = std::move(sink); }
     // Whether event lines are kept (they are unless told otherwise); a run that writes
     // none keeps none, so a long run does not grow with them.
     void keepEvents(bool keep) { keepEvents_ = keep; }
@@ -96,6 +99,7 @@ private:
     SoundSink* sink_ = nullptr;
     std::uint64_t sampleCount_ = 0;  // made so far, kept or sunk
     std::vector<std::string> events_;
+    EventSink eventSink_;
     bool keepEvents_ = true;
     bool exited_ = false;
     const Screen* watched_ = nullptr;

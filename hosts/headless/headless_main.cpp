@@ -92,7 +92,7 @@ int runHeadless(int argc, char** argv)
         host.watchColours(screen);
         outputs.attach(host);
         int exitCode = playGame(screen, keys, host);
-        outputs.write(screen, host);
+        outputs.write(screen);
         return exitCode;
     } catch (const OptionError& error) {
         complain(error);

@@ -39,7 +39,7 @@ TEST_P(SoundLimitTest, RefusedAsTheRunPassesItWithNothingReplaced)
         try {
             host.delay(500);
             host.delay(500);
-            outputs.write(screen, host);
+            outputs.write(screen);
             EXPECT_TRUE(GetParam().written);
         } catch (const OutputError& error) {
             EXPECT_FALSE(GetParam().written);

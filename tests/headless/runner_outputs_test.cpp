@@ -139,30 +139,41 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorName{"ProcessSubstitution", "bash -c \"NALLE --headless --keys '' --text >(cat > OUT); wait \\$!\"", 25}),
     [](const ::testing::TestParamInfo<DescriptorName>& info) { return std::string(info.param.name); });
 
-// The sound goes to a replaced file as it is made, and to a pipe, a descriptor or a file
-// with two names (written in place) by way of a temporary file: the same WAV every way.
-class SoundPlaceTest : public ::testing::TestWithParam<const char*> {};
+// The sound and the event lines go to a replaced file as they are made, and to a pipe, a
+// descriptor or a file with two names (written in place) by way of a temporary file: the
+// same bytes every way.
+struct StreamedPlace {
+    const char* option;
+    const char* command;  // NALLE OPT stands for the runner and the option, OUT for the file
+};
 
-TEST_P(SoundPlaceTest, IsTheSameWavEveryWay)
+void PrintTo(const StreamedPlace& c, std::ostream* out) { *out << c.option << " " << c.command; }
+
+class StreamedPlaceTest : public ::testing::TestWithParam<StreamedPlace> {};
+
+TEST_P(StreamedPlaceTest, IsTheSameEveryWay)
 {
     TempFolder folder;
     const std::string keys = std::string("--keys '") + kLostGame + "'";
-    const std::string nalle = std::string("'") + NALLE_BINARY + "' --headless " + keys;
-    ASSERT_EQ(std::system((nalle + " --sound '" + folder.file("whole.wav") + "'").c_str()), 0);
-    std::string command = GetParam();
-    for (auto [word, value] : {std::pair<std::string, std::string>{"NALLE", nalle}, {"OUT", "'" + folder.file("out") + "'"},
+    const std::string nalle = std::string("'") + NALLE_BINARY + "' --headless " + keys + " " + GetParam().option;
+    ASSERT_EQ(std::system((nalle + " '" + folder.file("whole") + "'").c_str()), 0);
+    std::string command = GetParam().command;
+    for (auto [word, value] : {std::pair<std::string, std::string>{"NALLE OPT", nalle}, {"OUT", "'" + folder.file("out") + "'"},
                                {"LINK", "'" + folder.file("link") + "'"}})
         for (std::size_t at; (at = command.find(word)) != std::string::npos;) command.replace(at, word.size(), value);
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    const std::string whole = readFile(folder.file("whole.wav"));
-    EXPECT_GT(whole.size(), 100000u);
+    const std::string whole = readFile(folder.file("whole"));
+    EXPECT_GT(whole.size(), 100u);
     EXPECT_TRUE(readFile(folder.file("out")) == whole) << command;
     EXPECT_TRUE(temporariesIn(folder.path()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, SoundPlaceTest,
-                         ::testing::Values("NALLE --sound - | cat > OUT", "NALLE --sound /dev/fd/3 3> OUT",
-                                           "echo old > OUT && ln OUT LINK && NALLE --sound LINK"));
+INSTANTIATE_TEST_SUITE_P(Places, StreamedPlaceTest,
+                         ::testing::Values(StreamedPlace{"--sound", "NALLE OPT - | cat > OUT"},
+                                           StreamedPlace{"--sound", "NALLE OPT /dev/fd/3 3> OUT"},
+                                           StreamedPlace{"--sound", "echo old > OUT && ln OUT LINK && NALLE OPT LINK"},
+                                           StreamedPlace{"--events", "NALLE OPT - | cat > OUT"},
+                                           StreamedPlace{"--events", "echo old > OUT && ln OUT LINK && NALLE OPT LINK"}));
 
 // Places that only another user meets: run as nobody where this test may switch to it.
 constexpr uid_t kNobody = 65534;
