@@ -6,6 +6,8 @@
 # - its window destroyed from outside, it ends as if closed: exit code 0, nothing said;
 # - a FIFO to record into or replay from with nothing at its other end: one line saying
 #   it waits, and a signal then ends it with 128 + the signal;
+# - a long recording replayed is held as its text: 2 MiB of keys leave its peak memory
+#   under 100 MB (held as a list of keys they took some 200 MB);
 # - when the X server goes away it says so in one "nalle:" line and exits with 1.
 #
 # window_robustness_test.sh NALLE
@@ -69,6 +71,19 @@ for option in --record --replay; do
     [ "$(wc -l < game.err)" = 1 ] || fail "$option FIFO said more than its line: $(cat game.err)"
     echo "ok: $option FIFO says it waits, and SIGTERM ends it with 143"
 done
+
+{ echo '{RECORDING 1 nalle 1.0.0 12:00:00.00}'; head -c 2097152 /dev/zero | tr '\0' a; } >"$work_dir/long.rec"
+# Freed memory the sanitizers hold back for checking would count as the window's own.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0" \
+    "$nalle" --mute --replay "$work_dir/long.rec" >"$work_dir/game.out" 2>"$work_dir/game.err" &
+game_pid=$!
+window=$(find_game_window) || fail "no window appeared for the long recording: $(head -5 game.err)"
+peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$game_pid/status")
+[ -n "$peak" ] && [ "$peak" -lt 102400 ] || fail "replaying 2 MiB of keys took $peak KB"
+echo "ok: replaying 2 MiB of keys takes $peak KB at its peak"
+kill -s TERM "$game_pid"
+wait_for_exit 20 || fail "SIGTERM did not end the long replay"
+no_sanitizer_report "the long replay"
 
 start_game
 kill "$xvfb_pid"
