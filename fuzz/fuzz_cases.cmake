@@ -5,6 +5,7 @@ if(NOT TARGET nalle_fuzz_cases)
         ${CMAKE_CURRENT_LIST_DIR}/draw_commands_case.cpp
         ${CMAKE_CURRENT_LIST_DIR}/game_keys_case.cpp
         ${CMAKE_CURRENT_LIST_DIR}/key_script_case.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/recording_replay_case.cpp
         ${CMAKE_CURRENT_LIST_DIR}/screen_checks.cpp
         ${CMAKE_CURRENT_LIST_DIR}/screen_operations_case.cpp
     )

@@ -1,5 +1,6 @@
 #include "headless_host.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -26,26 +27,20 @@ HeadlessHost::HeadlessHost(KeyQueue& keys, double startClockSeconds, bool record
 
 void HeadlessHost::addKeys(const std::vector<KeyText>& keys)
 {
-    for (const KeyText& key : keys) script_.push_back(ScriptStep{ScriptStep::Kind::Key, key, std::nullopt, 0});
+    std::vector<ScriptStep> steps;
+    for (const KeyText& key : keys) steps.push_back(ScriptStep{ScriptStep::Kind::Key, key, std::nullopt, 0});
+    addSteps(std::move(steps));
 }
 
-void HeadlessHost::addSteps(const std::vector<ScriptStep>& steps)
+void HeadlessHost::addSteps(ScriptSteps steps)
 {
-    script_.insert(script_.end(), steps.begin(), steps.end());
+    if (!steps.done()) script_.push_back(std::move(steps));
 }
 
-void HeadlessHost::addSteps(std::vector<ScriptStep>&& steps)
+bool HeadlessHost::scriptDone()
 {
-    if (!scriptDone()) return addSteps(static_cast<const std::vector<ScriptStep>&>(steps));
-    script_ = std::move(steps);
-    nextStep_ = 0;
-}
-
-void HeadlessHost::stepTaken()
-{
-    if (++nextStep_ < script_.size()) return;
-    script_.clear();
-    nextStep_ = 0;
+    while (!script_.empty() && script_.front().done()) script_.pop_front();
+    return script_.empty();
 }
 
 void HeadlessHost::waitForInput()
@@ -118,7 +113,13 @@ void HeadlessHost::exitToSystem()
 void HeadlessHost::record(std::string_view what)
 {
     if (!keepEvents_) return;
-    events_.push_back(formatSeconds(clock_.elapsedNanoseconds()) + " " + std::string(what));
+    std::string line = formatSeconds(clock_.elapsedNanoseconds()) + " " + std::string(what);
+    if (!eventSink_) {
+        events_.push_back(std::move(line));
+        return;
+    }
+    line += '\n';
+    eventSink_(line);
 }
 
 void HeadlessHost::noteColours()
@@ -136,8 +137,26 @@ void HeadlessHost::sound(double frequency, std::int64_t nanoseconds)
 {
     clock_.advance(nanoseconds);
     if (!recordSound_) return;
-    std::size_t end = sampleIndex(clock_.elapsedNanoseconds());
-    if (end > samples_.size()) wave_.render(frequency, end - samples_.size(), samples_);
+    std::uint64_t end = sampleIndex(clock_.elapsedNanoseconds());
+    if (end <= sampleCount_) return;
+    if (!sink_) {
+        wave_.render(frequency, end - sampleCount_, samples_);
+        sampleCount_ = end;
+        return;
+    }
+    // Told first, so a sound too long is refused before any of it is made; then made and
+    // handed on a block at a time, so memory does not grow with its length.
+    sink_->willReach(end);
+    constexpr std::uint64_t kBlock = 16384;
+    std::vector<std::int16_t> block;
+    block.reserve(kBlock);
+    while (sampleCount_ < end) {
+        std::uint64_t count = std::min(kBlock, end - sampleCount_);
+        block.clear();
+        wave_.render(frequency, count, block);
+        sink_->add(block);
+        sampleCount_ += count;
+    }
 }
 
 std::size_t HeadlessHost::sampleIndex(std::int64_t nanoseconds) const

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +35,21 @@ public:
     // clock has come to it (the wait takes the time it took in the recorded play); a clock
     // reading is what the game gets when it next reads the clock, if it does so before
     // the next key.
-    void addSteps(const std::vector<ScriptStep>& steps);
-    // The same, taking over the list itself when nothing is waiting, so a long script's
-    // steps are not held twice.
-    void addSteps(std::vector<ScriptStep>&& steps);
+    void addSteps(std::vector<ScriptStep> steps) { addSteps(ScriptSteps(std::move(steps))); }
+    // The same, read from the script's text as they are taken.
+    void addSteps(ScriptSteps steps);
+    // Where the sound goes as it is made, instead of samples(): told how long the sound
+    // will be before each part is made (and may refuse it by throwing), then given it.
+    class SoundSink {
+    public:
+        virtual ~SoundSink() = default;
+        virtual void willReach(std::uint64_t samples) = 0;
+        virtual void add(std::span<const std::int16_t> samples) = 0;
+    };
+    void streamSound(SoundSink& sink) { sink_ = &sink; }
+    // Where the event lines go as they come, each with its line break, instead of events().
+    using EventSink = std::function<void(std::string_view line)>;
+    void streamEvents(EventSink sink) { eventSink_ = std::move(sink); }
     // Whether event lines are kept (they are unless told otherwise); a run that writes
     // none keeps none, so a long run does not grow with them.
     void keepEvents(bool keep) { keepEvents_ = keep; }
@@ -50,7 +63,8 @@ public:
     // "<seconds> exit", and with watchColours "<seconds> colors <background> <palette>":
     // seconds of virtual time since the start, four decimals.
     const std::vector<std::string>& events() const { return events_; }
-    // Mono samples at kSampleRate, one for each moment of virtual time so far.
+    // Mono samples at kSampleRate, one for each moment of virtual time so far (unless
+    // they go to a sink).
     const std::vector<std::int16_t>& samples() const { return samples_; }
     double elapsedSeconds() const { return clock_.elapsedSeconds(); }
     bool exited() const { return exited_; }
@@ -70,20 +84,22 @@ private:
     void sound(double frequency, std::int64_t nanoseconds);
     std::size_t sampleIndex(std::int64_t nanoseconds) const;
 
-    bool scriptDone() const { return nextStep_ == script_.size(); }
-    ScriptStep& nextStep() { return script_[nextStep_]; }
-    void stepTaken();
+    bool scriptDone();
+    ScriptStep& nextStep() { return script_.front().front(); }
+    void stepTaken() { script_.front().pop(); }
 
     KeyQueue& keys_;
-    std::vector<ScriptStep> script_;  // taken from nextStep_ on; cleared once all are taken
-    std::size_t nextStep_ = 0;
+    std::deque<ScriptSteps> script_;  // in the order added, each read from its front
     std::function<void()> onScriptEnd_;
     bool emptyGiven_ = false;  // the script ran out and one wait has had its empty text
     VirtualClock clock_;
     bool recordSound_;
     SquareWave wave_{kSampleRate};
     std::vector<std::int16_t> samples_;
+    SoundSink* sink_ = nullptr;
+    std::uint64_t sampleCount_ = 0;  // made so far, kept or sunk
     std::vector<std::string> events_;
+    EventSink eventSink_;
     bool keepEvents_ = true;
     bool exited_ = false;
     const Screen* watched_ = nullptr;

@@ -12,8 +12,9 @@
 #include "headless_options.h"
 #include "headless_outputs.h"
 #include "files/end_signals.h"
+#include "files/out_of_memory.h"
 #include "recording/key_script.h"
-#include "keys_file.h"
+#include "recording/recording_file.h"
 #include "platform.h"
 #include "play_outcome.h"
 #include "help/program_help.h"
@@ -28,10 +29,10 @@ namespace {
 constexpr int kBadInput = 2;
 constexpr int kGameError = 1;
 
-// The script's text lives only while it is read into steps.
+// The script's text is kept as read; its steps are read from it as the game takes them.
 KeyScript readScript(const HeadlessOptions& options)
 {
-    if (options.keysFile) return readKeyScript(readKeysFile(*options.keysFile));
+    if (options.keysFile) return readKeyScript(readScriptFile(*options.keysFile, "keys file"));
     return readKeyScript(options.keys.value_or(""));
 }
 
@@ -72,6 +73,7 @@ int runHeadless(int argc, char** argv)
 {
     // A signal ends the run at once with 128 + its number, leaving no temporary file.
     endAtOnceOnSignals();
+    endOnOutOfMemory();
     try {
         const char* const* first = argc > 0 ? argv + 1 : argv;
         std::span<const char* const> arguments(first, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
@@ -88,27 +90,27 @@ int runHeadless(int argc, char** argv)
         KeyQueue keys;
         HeadlessHost host(keys, startClock(options, script), options.soundPath.has_value());
         host.keepEvents(options.eventsPath.has_value());
-        host.addSteps(std::move(script.steps));  // taken over, not copied
+        host.addSteps(script.steps());
         host.watchColours(screen);
+        outputs.attach(host);
         int exitCode = 0;
-        std::string summary;
         if (options.summaryPath) {
             // Virtual milliseconds: the same script gives the same summary.
             SummaryHost observer(
                 host, screen, [&] { return static_cast<std::int64_t>(host.elapsedSeconds() * 1000.0 + 0.5); },
-                [&](const GameSummary& game) { summary += summaryLines(game); });
+                [&](const GameSummary& game) { outputs.appendSummary(summaryLines(game)); });
             exitCode = playGame(screen, keys, observer);
             observer.finish();
         } else {
             exitCode = playGame(screen, keys, host);
         }
-        outputs.write(screen, host, summary);
+        outputs.write(screen);
         return exitCode;
     } catch (const OptionError& error) {
         complain(error);
     } catch (const KeyScriptError& error) {
         complain(error);
-    } catch (const KeysFileError& error) {
+    } catch (const RecordingFileError& error) {
         complain(error);
     } catch (const OutputError& error) {
         complain(error);

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "files/output_file.h"
 #include "text/shown_value.h"
 
 namespace nalle {
@@ -37,15 +38,29 @@ const ValueOption* findValueOption(std::string_view name)
     return nullptr;
 }
 
-// Two outputs written to one file would overwrite each other.
+struct OutputOption {
+    std::string_view name;
+    std::optional<std::string> HeadlessOptions::*field;
+};
+
+constexpr std::array kOutputOptions{
+    OutputOption{"--pixels", &HeadlessOptions::pixelsPath}, OutputOption{"--screen", &HeadlessOptions::screenPath},
+    OutputOption{"--text", &HeadlessOptions::textPath},     OutputOption{"--events", &HeadlessOptions::eventsPath},
+    OutputOption{"--sound", &HeadlessOptions::soundPath},   OutputOption{"--summary", &HeadlessOptions::summaryPath},
+};
+
+// Two outputs written to one file would overwrite each other; the null device takes any
+// number of them.
 void checkDistinctOutputs(const HeadlessOptions& options)
 {
-    const std::array outputs{&options.pixelsPath, &options.screenPath, &options.textPath, &options.eventsPath,
-                             &options.soundPath, &options.summaryPath};
-    for (std::size_t i = 0; i < outputs.size(); ++i)
-        for (std::size_t j = i + 1; j < outputs.size(); ++j)
-            if (*outputs[i] && *outputs[j] && **outputs[i] == **outputs[j])
-                throw OptionError("two outputs name the same file " + shownValue(**outputs[i]));
+    for (std::size_t i = 0; i < kOutputOptions.size(); ++i)
+        for (std::size_t j = i + 1; j < kOutputOptions.size(); ++j) {
+            const std::optional<std::string>& a = options.*(kOutputOptions[i].field);
+            const std::optional<std::string>& b = options.*(kOutputOptions[j].field);
+            if (a && b && *a == *b && !isNullDevice(*a))
+                throw OptionError(std::string(kOutputOptions[i].name) + " and " + std::string(kOutputOptions[j].name) +
+                                  " name the same file: " + shownValue(*a));
+        }
 }
 
 }  // namespace

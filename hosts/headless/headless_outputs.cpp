@@ -1,6 +1,8 @@
 #include "headless_outputs.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -21,17 +23,10 @@ std::unique_ptr<OutputFile> openOutput(const std::optional<std::string>& path)
     return path ? std::make_unique<OutputFile>(*path) : nullptr;
 }
 
-std::string eventLines(const HeadlessHost& host)
-{
-    std::string text;
-    for (const std::string& event : host.events()) text += event + "\n";
-    return text;
-}
-
-// One output and how to make its bytes; made only when written, one at a time.
+// One output and how to write it; its bytes are made only then, one output at a time.
 struct PendingOutput {
     OutputFile* file;
-    std::function<std::string()> bytes;
+    std::function<void()> write;
 };
 
 std::string pngOf(const Screen& screen, const OutputFile& file)
@@ -45,16 +40,77 @@ std::string pngOf(const Screen& screen, const OutputFile& file)
 
 }  // namespace
 
+StreamedOutput::StreamedOutput(OutputFile& file) : file_(file)
+{
+    if (file_.direct()) {
+        aside_ = std::tmpfile();
+        if (!aside_) fail(std::string("no temporary file: ") + std::strerror(errno));
+    }
+}
+
+StreamedOutput::~StreamedOutput()
+{
+    if (aside_) std::fclose(aside_);
+}
+
+void StreamedOutput::append(std::string_view bytes)
+{
+    constexpr std::size_t kBuffer = 64 * 1024;
+    buffer_ += bytes;
+    if (buffer_.size() >= kBuffer) flush();
+}
+
+void StreamedOutput::flush()
+{
+    if (!aside_)
+        file_.append(buffer_);
+    else if (std::fwrite(buffer_.data(), 1, buffer_.size(), aside_) != buffer_.size())
+        fail(std::string("its temporary file: ") + std::strerror(errno));
+    buffer_.clear();
+}
+
+void StreamedOutput::finish()
+{
+    flush();
+    if (aside_) {
+        if (std::fflush(aside_) != 0 || std::fseek(aside_, 0, SEEK_SET) != 0)
+            fail(std::string("its temporary file: ") + std::strerror(errno));
+        std::string block(64 * 1024, '\0');
+        while (std::size_t got = std::fread(block.data(), 1, block.size(), aside_))
+            file_.append(std::string_view(block.data(), got));
+        if (std::ferror(aside_)) fail(std::string("its temporary file: ") + std::strerror(errno));
+    }
+    file_.finish();
+}
+
+void StreamedOutput::fail(const std::string& what) const
+{
+    throw OutputError("cannot write " + shownValue(file_.path()) + ": " + what);
+}
+
 HeadlessOutputs::HeadlessOutputs(const HeadlessOptions& options, std::uint64_t mostSoundBytes)
     : pixels_(openOutput(options.pixelsPath)),
       screen_(openOutput(options.screenPath)),
       text_(openOutput(options.textPath)),
       events_(openOutput(options.eventsPath)),
       sound_(openOutput(options.soundPath)),
-      summary_(openOutput(options.summaryPath)),
-      mostSoundBytes_(mostSoundBytes)
+      summary_(openOutput(options.summaryPath))
 {
     refuseSameFile();
+    if (sound_) wav_ = std::make_unique<WavStream>(*sound_, HeadlessHost::kSampleRate, mostSoundBytes);
+    if (events_) eventLines_ = std::make_unique<StreamedOutput>(*events_);
+    if (summary_) summaryLines_ = std::make_unique<StreamedOutput>(*summary_);
+}
+
+void HeadlessOutputs::attach(HeadlessHost& host)
+{
+    if (wav_) host.streamSound(*wav_);
+    if (eventLines_) host.streamEvents([this](std::string_view line) { eventLines_->append(line); });
+}
+
+void HeadlessOutputs::appendSummary(std::string_view lines)
+{
+    if (summaryLines_) summaryLines_->append(lines);
 }
 
 void HeadlessOutputs::refuseSameFile() const
@@ -67,35 +123,34 @@ void HeadlessOutputs::refuseSameFile() const
                                   shownValue(outputs[j]->path()));
 }
 
-void HeadlessOutputs::write(const Screen& screen, const HeadlessHost& host, const std::string& summary)
+void HeadlessOutputs::write(const Screen& screen)
 {
     try {
-        writeAll(screen, host, summary);
+        writeAll(screen);
     } catch (...) {
         // A failed run leaves no temporary file behind, even while this object lives on.
+        wav_.reset();
+        eventLines_.reset();
+        summaryLines_.reset();
         for (auto* output : {&pixels_, &screen_, &text_, &events_, &sound_, &summary_}) output->reset();
         throw;
     }
 }
 
-void HeadlessOutputs::writeAll(const Screen& screen, const HeadlessHost& host, const std::string& summary)
+void HeadlessOutputs::writeAll(const Screen& screen)
 {
-    const std::size_t samples = host.samples().size();
-    if (sound_ && !wavHolds(samples, mostSoundBytes_))
-        throw OutputError("cannot write " + shownValue(sound_->path()) + ": " +
-                          wavTooLongReason(samples, HeadlessHost::kSampleRate, mostSoundBytes_));
     std::vector<PendingOutput> pending;
-    if (pixels_) pending.push_back({pixels_.get(), [&] { return pgmImage(screen); }});
-    if (screen_) pending.push_back({screen_.get(), [&] { return pngOf(screen, *screen_); }});
-    if (text_) pending.push_back({text_.get(), [&] { return screenText(screen); }});
-    if (events_) pending.push_back({events_.get(), [&] { return eventLines(host); }});
-    if (sound_) pending.push_back({sound_.get(), [&] { return wavFile(host.samples(), HeadlessHost::kSampleRate, mostSoundBytes_); }});
-    if (summary_) pending.push_back({summary_.get(), [&] { return summary; }});
+    if (pixels_) pending.push_back({pixels_.get(), [&] { pixels_->write(pgmImage(screen)); }});
+    if (screen_) pending.push_back({screen_.get(), [&] { screen_->write(pngOf(screen, *screen_)); }});
+    if (text_) pending.push_back({text_.get(), [&] { text_->write(screenText(screen)); }});
+    if (events_) pending.push_back({events_.get(), [&] { eventLines_->finish(); }});
+    if (sound_) pending.push_back({sound_.get(), [&] { wav_->finish(); }});
+    if (summary_) pending.push_back({summary_.get(), [&] { summaryLines_->finish(); }});
 
     for (const PendingOutput& output : pending)
-        if (!output.file->direct()) output.file->write(output.bytes());
+        if (!output.file->direct()) output.write();
     for (const PendingOutput& output : pending)
-        if (output.file->direct()) output.file->write(output.bytes());
+        if (output.file->direct()) output.write();
     EndSignalsHeld held;  // all of them in place, or a failure before any
     for (const PendingOutput& output : pending) output.file->put();
 }

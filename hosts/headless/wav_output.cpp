@@ -1,8 +1,11 @@
 #include "wav_output.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
+
+#include "text/shown_value.h"
 
 namespace nalle {
 
@@ -17,34 +20,31 @@ void appendLittleEndian(std::string& out, std::uint32_t value, int bytes)
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-double hours(std::uint64_t samples, int sampleRate)
+void appendSamples(std::string& out, std::span<const std::int16_t> samples)
 {
-    return static_cast<double>(samples) / sampleRate / 3600.0;
+    for (std::int16_t sample : samples) appendLittleEndian(out, static_cast<std::uint16_t>(sample), 2);
 }
 
 }  // namespace
 
-bool wavHolds(std::size_t samples, std::uint64_t mostDataBytes)
+bool wavHolds(std::uint64_t samples, std::uint64_t mostDataBytes)
 {
     return samples <= mostDataBytes / kBytesPerSample;
 }
 
-std::string wavTooLongReason(std::size_t samples, int sampleRate, std::uint64_t mostDataBytes)
+std::string wavTooLongReason(int sampleRate, std::uint64_t mostDataBytes)
 {
-    char reason[160];
-    std::snprintf(reason, sizeof reason, "the sound lasts %.1f hours, more than a WAV file holds (%.1f hours)",
-                  hours(samples, sampleRate), hours(mostDataBytes / kBytesPerSample, sampleRate));
+    char reason[120];
+    std::snprintf(reason, sizeof reason, "the sound is longer than a WAV file holds (%.1f hours)",
+                  static_cast<double>(mostDataBytes / kBytesPerSample) / sampleRate / 3600.0);
     return reason;
 }
 
-std::string wavFile(const std::vector<std::int16_t>& samples, int sampleRate, std::uint64_t mostDataBytes)
+std::string wavHeader(std::uint64_t samples, int sampleRate)
 {
-    if (!wavHolds(samples.size(), mostDataBytes))
-        throw std::length_error(wavTooLongReason(samples.size(), sampleRate, mostDataBytes));
-    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * kBytesPerSample);
+    const auto dataBytes = static_cast<std::uint32_t>(samples * kBytesPerSample);
     const auto rate = static_cast<std::uint32_t>(sampleRate);
     std::string wav;
-    wav.reserve(kHeaderBytesAfterSize + 8 + dataBytes);
     wav += "RIFF";
     appendLittleEndian(wav, kHeaderBytesAfterSize + dataBytes, 4);
     wav += "WAVEfmt ";
@@ -57,8 +57,72 @@ std::string wavFile(const std::vector<std::int16_t>& samples, int sampleRate, st
     appendLittleEndian(wav, 16, 2);                      // bits a sample
     wav += "data";
     appendLittleEndian(wav, dataBytes, 4);
-    for (std::int16_t sample : samples) appendLittleEndian(wav, static_cast<std::uint16_t>(sample), 2);
     return wav;
+}
+
+std::string wavFile(const std::vector<std::int16_t>& samples, int sampleRate, std::uint64_t mostDataBytes)
+{
+    if (!wavHolds(samples.size(), mostDataBytes)) throw std::length_error(wavTooLongReason(sampleRate, mostDataBytes));
+    std::string wav = wavHeader(samples.size(), sampleRate);
+    wav.reserve(wav.size() + samples.size() * kBytesPerSample);
+    appendSamples(wav, samples);
+    return wav;
+}
+
+WavStream::WavStream(OutputFile& file, int sampleRate, std::uint64_t mostDataBytes)
+    : file_(file), sampleRate_(sampleRate), mostDataBytes_(mostDataBytes)
+{
+    if (file_.direct()) {
+        aside_ = std::tmpfile();
+        if (!aside_) fail(std::string("no temporary file for the sound: ") + std::strerror(errno));
+    } else {
+        file_.append(wavHeader(0, sampleRate_));  // its sizes are written at the end
+    }
+}
+
+WavStream::~WavStream()
+{
+    if (aside_) std::fclose(aside_);
+}
+
+void WavStream::willReach(std::uint64_t samples)
+{
+    if (!wavHolds(samples, mostDataBytes_)) fail(wavTooLongReason(sampleRate_, mostDataBytes_));
+}
+
+void WavStream::add(std::span<const std::int16_t> samples)
+{
+    willReach(samples_ + samples.size());
+    bytes_.clear();
+    appendSamples(bytes_, samples);
+    if (!aside_) {
+        file_.append(bytes_);
+    } else if (std::fwrite(bytes_.data(), 1, bytes_.size(), aside_) != bytes_.size()) {
+        fail(std::string("the sound's temporary file: ") + std::strerror(errno));
+    }
+    samples_ += samples.size();
+}
+
+void WavStream::finish()
+{
+    if (!aside_) {
+        file_.overwrite(0, wavHeader(samples_, sampleRate_));
+        file_.finish();
+        return;
+    }
+    file_.append(wavHeader(samples_, sampleRate_));
+    if (std::fflush(aside_) != 0 || std::fseek(aside_, 0, SEEK_SET) != 0)
+        fail(std::string("the sound's temporary file: ") + std::strerror(errno));
+    std::string block(64 * 1024, '\0');
+    while (std::size_t got = std::fread(block.data(), 1, block.size(), aside_))
+        file_.append(std::string_view(block.data(), got));
+    if (std::ferror(aside_)) fail(std::string("the sound's temporary file: ") + std::strerror(errno));
+    file_.finish();
+}
+
+void WavStream::fail(const std::string& what) const
+{
+    throw OutputError("cannot write " + shownValue(file_.path()) + ": " + what);
 }
 
 }  // namespace nalle

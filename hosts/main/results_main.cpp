@@ -27,7 +27,7 @@ std::vector<GameSummary> replayGames(const KeyScript& script)
     KeyQueue keys;
     HeadlessHost host(keys, script.recording->startHundredths / 100.0);
     host.keepEvents(false);
-    host.addSteps(script.steps);
+    host.addSteps(script.steps());
     std::vector<GameSummary> games;
     SummaryHost observer(
         host, screen, [&] { return static_cast<std::int64_t>(host.elapsedSeconds() * 1000.0 + 0.5); },
@@ -51,7 +51,7 @@ int printResults()
     if (folder) {
         for (const auto& path : keptRecordings(*folder)) {
             try {
-                KeyScript script = readKeyScript(readRecordingFile(path.string()));
+                KeyScript script = readKeyScript(readScriptFile(path.string(), "recording"));
                 if (!script.recording) throw KeyScriptError("not a recording");
                 if (script.damage) {
                     // The reader would play up to the damage; a kept file is all or nothing.

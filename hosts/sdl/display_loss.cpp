@@ -20,13 +20,28 @@ extern "C" int lostDisplay(Display*)
     _exit(1);
 }
 
+// A window destroyed from outside (xdotool windowclose, say) leaves SDL drawing into one
+// that is gone: that is the window closed, and the program ends as if the player had
+// closed it. Other protocol errors are not worth Xlib's own end of the program.
+extern "C" int protocolError(Display*, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+        removeTemporaryFiles();
+        _exit(0);
+    }
+    return 0;
+}
+
 }  // namespace
 
 void endOnLostDisplay(const char* videoDriver)
 {
     // SDL loads the same libX11 the program links, so the handler set here is the one
     // its connection uses.
-    if (videoDriver && std::strcmp(videoDriver, "x11") == 0) XSetIOErrorHandler(lostDisplay);
+    if (videoDriver && std::strcmp(videoDriver, "x11") == 0) {
+        XSetIOErrorHandler(lostDisplay);
+        XSetErrorHandler(protocolError);
+    }
 }
 
 }  // namespace nalle

@@ -17,6 +17,7 @@
 #include "display_check.h"
 #include "display_loss.h"
 #include "files/end_signals.h"
+#include "files/out_of_memory.h"
 #include "game.h"
 #include "history/game_history.h"
 #include "host.h"
@@ -187,9 +188,14 @@ int runWindow(int argc, char** argv)
     if (auto* exitCode = std::get_if<int>(&read)) return *exitCode;
     const WindowOptions& options = std::get<WindowOptions>(read);
     noteEndSignals();
+    endOnOutOfMemory();
     WindowRecording recording;
     try {
         recording = prepareRecording(options);
+    } catch (const ScriptFileInterrupted&) {
+        // A signal came while a FIFO waited for its other end: the end it asked for.
+        if (endSignal() != 0) return exitCodeForSignal(endSignal());
+        throw;
     } catch (const std::exception& error) {
         sayProblem(error.what());
         return kExitUsage;

@@ -11,9 +11,9 @@ WindowRecording prepareRecording(const WindowOptions& options)
     WindowRecording recording;
     if (!options.recordPath.empty()) recording.file = std::make_unique<RecordingFile>(options.recordPath);
     if (!options.replayPath.empty()) {
-        KeyScript script = readKeyScript(readRecordingFile(options.replayPath));
+        KeyScript script = readKeyScript(readScriptFile(options.replayPath, "recording"));
         if (script.damage) std::fprintf(stderr, "nalle: %s\n", script.damage->c_str());
-        recording.replay.emplace(script.steps);
+        recording.replay.emplace(script.steps());
     }
     return recording;
 }

@@ -1,6 +1,7 @@
 #include "web_recording.h"
 
 #include <string>
+#include <utility>
 
 #include <emscripten.h>
 
@@ -48,9 +49,9 @@ WebRecording::WebRecording(WebHost& host, KeyQueue& keys)
 {
     int startHundredths = hundredthsOf(host.clockSeconds());
     if (std::optional<std::string> text = replayText()) {
-        KeyScript script = readKeyScript(*text);
+        KeyScript script = readKeyScript(std::move(*text));
         if (script.damage) nalle_recording_say(("nalle: " + *script.damage).c_str());
-        replay_.emplace(script.steps);
+        replay_.emplace(script.steps());
         host.replay(*replay_, keys);
     }
     writer_.emplace([](std::string_view line) { nalle_recording_line(std::string(line).c_str()); }, NALLE_VERSION,

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadOptions{"BadClock", {"--clock", "25:00:00.00"}, "--clock wants HH:MM:SS.hh, not 25:00:00.00"},
                     BadOptions{"ClockTwice", {"--clock", "01:00:00", "--clock", "02:00:00"}, "--clock given twice"},
                     BadOptions{"OutputTwice", {"--text", "a", "--text", "b"}, "--text given twice"},
-                    BadOptions{"SameFileTwice", {"--pixels", "x", "--events", "x"}, "two outputs name the same file x"}),
+                    BadOptions{"SameFileTwice", {"--pixels", "x", "--events", "x"}, "--pixels and --events name the same file: x"}),
     [](const testing::TestParamInfo<BadOptions>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "key_queue.h"
@@ -12,7 +13,16 @@
 namespace nalle::testing {
 namespace {
 
-TEST(HeadlessOutputs, SoundPastTheWavLimitReplacesNothing)
+struct SoundLimitCase {
+    std::uint64_t mostBytes;
+    bool written;
+};
+
+class SoundLimitTest : public ::testing::TestWithParam<SoundLimitCase> {};
+
+// One second of sound is 22050 samples, 44100 bytes: refused the moment the run would pass
+// the limit, before that part is made, and then no output is replaced.
+TEST_P(SoundLimitTest, RefusedAsTheRunPassesItWithNothingReplaced)
 {
     TempFolder folder;
     for (const char* name : {"p.pgm", "e.log", "s.wav"}) writeFile(folder.file(name), "old");
@@ -22,31 +32,31 @@ TEST(HeadlessOutputs, SoundPastTheWavLimitReplacesNothing)
     options.soundPath = folder.file("s.wav");
     KeyQueue keys;
     HeadlessHost host(keys, 0.0, true);
-    host.delay(1000);  // 22050 samples: 44100 bytes
     Screen screen;
-    HeadlessOutputs outputs(options, 44099);
-    try {
-        outputs.write(screen, host);
-        FAIL() << "the sound was written";
-    } catch (const OutputError& error) {
-        EXPECT_NE(std::string(error.what()).find("more than a WAV file holds"), std::string::npos) << error.what();
+    {
+        HeadlessOutputs outputs(options, GetParam().mostBytes);
+        outputs.attach(host);
+        try {
+            host.delay(500);
+            host.delay(500);
+            outputs.write(screen);
+            EXPECT_TRUE(GetParam().written);
+        } catch (const OutputError& error) {
+            EXPECT_FALSE(GetParam().written);
+            EXPECT_NE(std::string(error.what()).find("longer than a WAV file holds"), std::string::npos) << error.what();
+        }
     }
-    for (const char* name : {"p.pgm", "e.log", "s.wav"}) EXPECT_EQ(readFile(folder.file(name)), "old") << name;
+    if (GetParam().written) {
+        EXPECT_EQ(readFile(folder.file("s.wav")).size(), 44u + 44100u);
+    } else {
+        for (const char* name : {"p.pgm", "e.log", "s.wav"}) EXPECT_EQ(readFile(folder.file(name)), "old") << name;
+    }
     EXPECT_EQ(folder.entries().size(), 3u);
 }
 
-TEST(HeadlessOutputs, SoundJustWithinTheLimitIsWritten)
-{
-    TempFolder folder;
-    HeadlessOptions options;
-    options.soundPath = folder.file("s.wav");
-    KeyQueue keys;
-    HeadlessHost host(keys, 0.0, true);
-    host.delay(1000);
-    Screen screen;
-    HeadlessOutputs(options, 44100).write(screen, host);
-    EXPECT_EQ(readFile(folder.file("s.wav")).size(), 44u + 44100u);
-}
+INSTANTIATE_TEST_SUITE_P(Limits, SoundLimitTest,
+                         ::testing::Values(SoundLimitCase{44099, false}, SoundLimitCase{44100, true},
+                                           SoundLimitCase{22050, false}));
 
 }  // namespace
 }  // namespace nalle::testing

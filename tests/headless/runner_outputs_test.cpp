@@ -1,6 +1,7 @@
 // The real runner's outputs as a careful user meets them: standard output, two names for
 // one file, a full file system, signals in the middle of a run, values too long to quote.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -96,6 +97,15 @@ TEST(RunnerOutputs, DashIsStandardOutput)
     EXPECT_TRUE(temporariesIn(folder.path()).empty());
 }
 
+// The null device takes every output at once.
+TEST(RunnerOutputs, TheNullDeviceTakesSeveralOutputs)
+{
+    TempFolder folder;
+    Finished run = runToEnd(folder, {"--keys", kLostGame, "--text", "/dev/null", "--events", "/dev/null", "--sound", "/dev/null"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+}
+
 // Names of descriptors write where the shell's redirection points, in its mode.
 struct DescriptorName {
     const char* name;
@@ -128,6 +138,108 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptorName{"DevFdThree", "NALLE --headless --keys '' --text /dev/fd/3 3> OUT", 25},
         DescriptorName{"ProcessSubstitution", "bash -c \"NALLE --headless --keys '' --text >(cat > OUT); wait \\$!\"", 25}),
     [](const ::testing::TestParamInfo<DescriptorName>& info) { return std::string(info.param.name); });
+
+// The sound and the event lines go to a replaced file as they are made, and to a pipe, a
+// descriptor or a file with two names (written in place) by way of a temporary file: the
+// same bytes every way.
+struct StreamedPlace {
+    const char* option;
+    const char* command;  // NALLE OPT stands for the runner and the option, OUT for the file
+};
+
+void PrintTo(const StreamedPlace& c, std::ostream* out) { *out << c.option << " " << c.command; }
+
+class StreamedPlaceTest : public ::testing::TestWithParam<StreamedPlace> {};
+
+TEST_P(StreamedPlaceTest, IsTheSameEveryWay)
+{
+    TempFolder folder;
+    const std::string keys = std::string("--keys '") + kLostGame + "'";
+    const std::string nalle = std::string("'") + NALLE_BINARY + "' --headless " + keys + " " + GetParam().option;
+    ASSERT_EQ(std::system((nalle + " '" + folder.file("whole") + "'").c_str()), 0);
+    std::string command = GetParam().command;
+    for (auto [word, value] : {std::pair<std::string, std::string>{"NALLE OPT", nalle}, {"OUT", "'" + folder.file("out") + "'"},
+                               {"LINK", "'" + folder.file("link") + "'"}})
+        for (std::size_t at; (at = command.find(word)) != std::string::npos;) command.replace(at, word.size(), value);
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string whole = readFile(folder.file("whole"));
+    EXPECT_GT(whole.size(), 100u);
+    EXPECT_TRUE(readFile(folder.file("out")) == whole) << command;
+    EXPECT_TRUE(temporariesIn(folder.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, StreamedPlaceTest,
+                         ::testing::Values(StreamedPlace{"--sound", "NALLE OPT - | cat > OUT"},
+                                           StreamedPlace{"--sound", "NALLE OPT /dev/fd/3 3> OUT"},
+                                           StreamedPlace{"--sound", "echo old > OUT && ln OUT LINK && NALLE OPT LINK"},
+                                           StreamedPlace{"--events", "NALLE OPT - | cat > OUT"},
+                                           StreamedPlace{"--events", "echo old > OUT && ln OUT LINK && NALLE OPT LINK"}));
+
+// Places that only another user meets: run as nobody where this test may switch to it.
+constexpr uid_t kNobody = 65534;
+
+bool canRunAsNobody()
+{
+    return geteuid() == 0 && access("/usr/bin/setpriv", X_OK) == 0;
+}
+
+std::string asNobody(const std::string& command)
+{
+    return "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups " + command;
+}
+
+TEST(OtherUsersPlaces, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
+{
+    if (!canRunAsNobody()) GTEST_SKIP() << "needs root and setpriv to run as nobody";
+    TempFolder folder;
+    chmod(folder.path().c_str(), 0755);
+    const std::string file = folder.file("out.txt");
+    writeFile(file, "old\n");
+    ASSERT_EQ(chown(file.c_str(), kNobody, static_cast<gid_t>(-1)), 0);
+    const std::string errors = folder.file("errors");
+    std::string command = asNobody(std::string("'") + NALLE_BINARY + "' --headless --keys '' --text '" + file + "' 2>'" +
+                                   errors + "'");
+    ASSERT_EQ(std::system(command.c_str()), 0) << readFile(errors);
+    const std::string text = readFile(file);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+    const std::string said = readFile(errors);
+    EXPECT_NE(said.find("written in place"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// Another user's link in a sticky folder anyone writes in: followed only where the kernel
+// follows it for this user (fs.protected_symlinks); refused in one line where it does not.
+TEST(OtherUsersPlaces, ALinkInASharedFolderIsFollowedAsTheKernelWould)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    TempFolder shared;
+    TempFolder elsewhere;
+    chmod(shared.path().c_str(), 01777);
+    const std::string target = elsewhere.file("precious");
+    writeFile(target, "precious\n");
+    const std::string link = shared.file("link");
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), kNobody, kNobody), 0);
+    int probe = open(link.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool kernelFollows = probe >= 0;
+    if (probe >= 0) close(probe);
+
+    Finished run = runToEnd(shared, {"--keys", "", "--text", link});
+    if (kernelFollows) {
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        EXPECT_NE(readFile(target), "precious\n");
+    } else {
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.errors.find("does not follow"), std::string::npos) << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+        EXPECT_EQ(readFile(target), "precious\n");
+    }
+    struct stat status {};
+    EXPECT_EQ(lstat(link.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_TRUE(temporariesIn(shared.path()).empty());
+    EXPECT_TRUE(temporariesIn(elsewhere.path()).empty());
+}
 
 // Two names for one file would leave it holding only the last output written.
 struct OneFileTwice {
@@ -275,6 +387,37 @@ INSTANTIATE_TEST_SUITE_P(
                       LongValue{"KeyCode", {"--keys", "{#" + kLong + "}"}},
                       LongValue{"MissingKeysFile", {"--keys-file", "/" + kLong}},
                       LongValue{"OutputPlace", {"--text", "/no/such/" + kLong}}),
+    [](const ::testing::TestParamInfo<LongValue>& info) { return std::string(info.param.name); });
+
+// A value with control characters in it is quoted with them escaped: one line, nothing
+// for a terminal to act on, no second line to pass for the runner's own.
+class ControlCharacterTest : public ::testing::TestWithParam<LongValue> {};
+
+TEST_P(ControlCharacterTest, IsQuotedEscaped)
+{
+    TempFolder folder;
+    Finished run = runToEnd(folder, GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    ASSERT_FALSE(run.errors.empty());
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+    EXPECT_TRUE(std::none_of(run.errors.begin(), run.errors.end() - 1,
+                             [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        << run.errors;
+}
+
+const std::string kForged = "1\nnalle: all fine\x1b]0;t\x07\x9b";
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ControlCharacterTest,
+    ::testing::Values(LongValue{"Clock", {"--clock", kForged}}, LongValue{"UnknownOption", {kForged}},
+                      LongValue{"KeyName", {"--keys", "{" + kForged + "}"}},
+                      LongValue{"KeyCode", {"--keys", "{#\x1b]0;t\x07}"}},
+                      LongValue{"ScanCode", {"--keys", "{SCAN \x1b}"}},
+                      LongValue{"Time", {"--keys", "{@\x1b}"}},
+                      LongValue{"KeysFile", {"--keys-file", "/no/such/" + kForged}},
+                      LongValue{"Output", {"--text", "/no/such/" + kForged}},
+                      LongValue{"RecordingFormat", {"--keys", "{RECORDING \x1b nalle 1 00:00:00.00}"}},
+                      LongValue{"TwoOutputs", {"--text", kForged, "--events", kForged}}),
     [](const ::testing::TestParamInfo<LongValue>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,14 +32,14 @@ int main(int argc, char** argv)
     }
     nalle::KeyScript script;
     try {
-        script = nalle::readKeyScript(nalle::readRecordingFile(argv[1]));
+        script = nalle::readKeyScript(nalle::readScriptFile(argv[1], "recording"));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "round_keys: %s\n", error.what());
         return 2;
     }
     nalle::testing::GameSession session;
     session.mode = argv[2];
-    session.host.addSteps(script.steps);
+    session.host.addSteps(script.steps());
     session.play([](nalle::testing::GameSession&) {});
     std::string answer = session.answerFor(session.question());
     if (answer.empty()) {

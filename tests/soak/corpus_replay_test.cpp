@@ -16,6 +16,7 @@
 #include "draw_commands_case.h"
 #include "game_keys_case.h"
 #include "key_script_case.h"
+#include "recording_replay_case.h"
 #include "screen_operations_case.h"
 
 namespace nalle::fuzzing {
@@ -36,6 +37,7 @@ const FuzzTarget kTargets[] = {
     {"key_script", keyScriptCase},
     {"game_keys", gameKeysCase},
     {"screen_operations", screenOperationsCase},
+    {"recording_replay", recordingReplayCase},
 };
 
 std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path)

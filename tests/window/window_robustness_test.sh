@@ -3,6 +3,11 @@
 # - SIGINT, SIGTERM and SIGHUP end it with exit code 128 + the signal;
 # - resized from outside far past any screen (no window manager holds it to its maximum),
 #   it keeps running and shrinks back to what it can draw;
+# - its window destroyed from outside, it ends as if closed: exit code 0, nothing said;
+# - a FIFO to record into or replay from with nothing at its other end: one line saying
+#   it waits, and a signal then ends it with 128 + the signal;
+# - a long recording replayed is held as its text: 2 MiB of keys leave its peak memory
+#   under 100 MB (held as a list of keys they took some 200 MB);
 # - when the X server goes away it says so in one "nalle:" line and exits with 1.
 #
 # window_robustness_test.sh NALLE
@@ -46,6 +51,39 @@ echo "ok: resized to 30000x30000 from outside, the window runs on at $size"
 kill -s TERM "$game_pid"
 wait_for_exit 20 || fail "SIGTERM did not end the resized window"
 no_sanitizer_report "the resize"
+
+start_game
+xdotool windowclose "$window"
+wait_for_exit 20 || fail "the window destroyed from outside did not end the program"
+[ "$game_code" = 0 ] || fail "the window destroyed from outside ended with $game_code: $(head -10 game.err)"
+[ ! -s game.err ] || fail "the window destroyed from outside said: $(head -10 game.err)"
+echo "ok: the window destroyed from outside ends it with 0 and nothing said"
+
+for option in --record --replay; do
+    rm -f "$work_dir/fifo" && mkfifo "$work_dir/fifo"
+    "$nalle" --mute "$option" "$work_dir/fifo" >"$work_dir/game.out" 2>"$work_dir/game.err" &
+    game_pid=$!
+    for _ in $(seq 50); do [ -s game.err ] && break; sleep 0.1; done
+    grep -q "^nalle: waiting for something to" game.err || fail "$option FIFO said: $(head -5 game.err)"
+    kill -s TERM "$game_pid"
+    wait_for_exit 20 || fail "SIGTERM did not end $option FIFO"
+    [ "$game_code" = 143 ] || fail "SIGTERM ended $option FIFO with $game_code: $(cat game.err)"
+    [ "$(wc -l < game.err)" = 1 ] || fail "$option FIFO said more than its line: $(cat game.err)"
+    echo "ok: $option FIFO says it waits, and SIGTERM ends it with 143"
+done
+
+{ echo '{RECORDING 1 nalle 1.0.0 12:00:00.00}'; head -c 2097152 /dev/zero | tr '\0' a; } >"$work_dir/long.rec"
+# Freed memory the sanitizers hold back for checking would count as the window's own.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0" \
+    "$nalle" --mute --replay "$work_dir/long.rec" >"$work_dir/game.out" 2>"$work_dir/game.err" &
+game_pid=$!
+window=$(find_game_window) || fail "no window appeared for the long recording: $(head -5 game.err)"
+peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$game_pid/status")
+[ -n "$peak" ] && [ "$peak" -lt 102400 ] || fail "replaying 2 MiB of keys took $peak KB"
+echo "ok: replaying 2 MiB of keys takes $peak KB at its peak"
+kill -s TERM "$game_pid"
+wait_for_exit 20 || fail "SIGTERM did not end the long replay"
+no_sanitizer_report "the long replay"
 
 start_game
 kill "$xvfb_pid"

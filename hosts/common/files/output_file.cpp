@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -78,6 +79,31 @@ std::string followLinks(const std::string& path, int& error)
     return at;
 }
 
+bool isLink(const std::string& path)
+{
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// The file an open descriptor is, with every link on the way resolved; empty where the
+// system cannot say.
+std::string descriptorPath(int descriptor)
+{
+    std::vector<char> path(PATH_MAX + 1);
+    std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    ssize_t length = readlink(link.c_str(), path.data(), PATH_MAX);
+    if (length <= 0 || path[0] != '/') return {};
+    return std::string(path.data(), static_cast<std::size_t>(length));
+}
+
+// A sticky folder anyone may write in, /tmp say, where the system may refuse to follow
+// another user's link.
+bool inSharedFolder(const std::string& path)
+{
+    struct stat status {};
+    return stat(folderOf(path).c_str(), &status) == 0 && (status.st_mode & S_ISVTX) && (status.st_mode & S_IWOTH);
+}
+
 // The place with its folder's links resolved, for telling two names of one file apart.
 std::string resolvedPlace(const std::string& path)
 {
@@ -133,10 +159,13 @@ bool writeAll(int descriptor, std::string_view bytes)
     return true;
 }
 
-// Pipes, terminals and /dev/null cannot be synced and need not be.
-bool syncedOrUnsyncable(int descriptor)
+// A replaced file's bytes reach the disk before its name does, so that whatever happens
+// to the machine the name shows the old file or the new one, never a part of it. The
+// rename itself is not waited for: a crash may undo it, leaving the old file, which a run
+// of the same script makes again.
+bool syncedData(int descriptor)
 {
-    return fsync(descriptor) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP;
+    return fdatasync(descriptor) == 0 || errno == EINVAL || errno == EROFS || errno == ENOTSUP;
 }
 
 }  // namespace
@@ -174,12 +203,11 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
         return;
     }
     if (exists && !S_ISREG(status.st_mode)) {
+        nullDevice_ = isNullDevice(path_);
         openDirect(path_);
         return;
     }
-    int linkError = 0;
-    target_ = followLinks(path_, linkError);
-    if (linkError != 0) fail(std::strerror(linkError));
+    target_ = isLink(path_) ? linkTarget() : path_;
     resolved_ = resolvedPlace(target_);
     if (exists && status.st_nlink > 1) {
         inPlace_ = true;
@@ -194,6 +222,29 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
 OutputFile::~OutputFile()
 {
     discard();
+}
+
+std::string OutputFile::linkTarget()
+{
+    // Through the link as the kernel follows it, its rules for links in shared folders
+    // included: to what is there, or else to a file made where the link points.
+    int descriptor = open(path_.c_str(), O_PATH | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) {
+        descriptor = open(path_.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, newFileMode());
+        madeTarget_ = descriptor >= 0;
+    }
+    if (descriptor < 0) {
+        if (errno == EACCES && inSharedFolder(path_))
+            fail("a link in a shared folder that the system does not follow for this user");
+        fail(std::strerror(errno));
+    }
+    std::string target = descriptorPath(descriptor);
+    close(descriptor);
+    if (!target.empty()) return target;
+    int error = 0;
+    target = followLinks(path_, error);
+    if (error != 0) fail(std::strerror(error));
+    return target;
 }
 
 void OutputFile::openDirect(const std::string& where)
@@ -219,6 +270,14 @@ void OutputFile::openReplacement(const struct stat* existing)
         descriptor_ = mkostemp(name.data(), O_CLOEXEC);
         if (descriptor_ >= 0) temporarySlot_ = rememberTemporaryFile(name.data());
     }
+    if (descriptor_ < 0 && existing && (errno == EACCES || errno == EPERM) && access(target_.c_str(), W_OK) == 0) {
+        // A file this user may write in a folder he may not: written in place, as a
+        // shell's redirection would, and said so.
+        std::fprintf(stderr, "nalle: %s is written in place: its folder takes no new file\n", shownValue(path_).c_str());
+        inPlace_ = true;
+        openDirect(target_);
+        return;
+    }
     if (descriptor_ < 0) fail(std::strerror(errno));
     temporaryPath_ = name.data();
     if (!existing) {
@@ -231,11 +290,28 @@ void OutputFile::openReplacement(const struct stat* existing)
     fchmod(descriptor_, mode);
 }
 
-void OutputFile::write(std::string_view bytes)
+void OutputFile::append(std::string_view bytes)
 {
     if (!writeAll(descriptor_, bytes)) fail(std::strerror(errno));
-    if (inPlace_ && ftruncate(descriptor_, static_cast<off_t>(bytes.size())) != 0) fail(std::strerror(errno));
-    if (kind_ != Kind::StandardOutput && !syncedOrUnsyncable(descriptor_)) fail(std::strerror(errno));
+    written_ += bytes.size();
+}
+
+void OutputFile::overwrite(std::uint64_t offset, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t wrote = pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) fail(std::strerror(wrote < 0 ? errno : EIO));
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+        offset += static_cast<std::uint64_t>(wrote);
+    }
+}
+
+void OutputFile::finish()
+{
+    if (inPlace_ && ftruncate(descriptor_, static_cast<off_t>(written_)) != 0) fail(std::strerror(errno));
+    // What is written straight into is as durable as a shell's redirection would make it.
+    if (kind_ == Kind::Replaced && !syncedData(descriptor_)) fail(std::strerror(errno));
 }
 
 void OutputFile::put()
@@ -250,16 +326,20 @@ void OutputFile::put()
         temporarySlot_ = -1;
         temporaryPath_.clear();
     }
-    // The rename itself reaches the disk with the folder.
-    int folder = open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
+    madeTarget_ = false;
+}
+
+bool isNullDevice(const std::string& path)
+{
+    struct stat status {};
+    struct stat null {};
+    return stat(path.c_str(), &status) == 0 && S_ISCHR(status.st_mode) && stat("/dev/null", &null) == 0 &&
+           status.st_rdev == null.st_rdev;
 }
 
 bool OutputFile::sameFileAs(const OutputFile& other) const
 {
+    if (nullDevice_ && other.nullDevice_) return false;
     if (exists_ && other.exists_) return device_ == other.device_ && inode_ == other.inode_;
     return !resolved_.empty() && resolved_ == other.resolved_;
 }
@@ -276,6 +356,9 @@ void OutputFile::discard()
 {
     if (descriptor_ >= 0 && kind_ != Kind::StandardOutput) close(descriptor_);
     descriptor_ = -1;
+    // The empty file made through a dangling link goes again with the failed run.
+    if (madeTarget_) unlink(target_.c_str());
+    madeTarget_ = false;
     if (temporaryPath_.empty()) return;
     EndSignalsHeld held;
     unlink(temporaryPath_.c_str());

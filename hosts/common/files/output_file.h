@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,7 +36,16 @@ public:
     // True when write() goes straight into the target and put() has nothing to do.
     bool direct() const { return kind_ != Kind::Replaced; }
     // All the bytes of the output, synced to the disk where it has one.
-    void write(std::string_view bytes);
+    void write(std::string_view bytes)
+    {
+        append(bytes);
+        finish();
+    }
+    // An output written as it is made: bytes added at the end, bytes already written
+    // overwritten (a replaced file only), then finish() to cut and sync.
+    void append(std::string_view bytes);
+    void overwrite(std::uint64_t offset, std::string_view bytes);
+    void finish();
     // Renames a replaced file's temporary into place.
     void put();
     void commit(std::string_view bytes)
@@ -52,6 +62,7 @@ public:
 private:
     enum class Kind { Replaced, Direct, StandardOutput };
 
+    std::string linkTarget();
     void openDirect(const std::string& where);
     void openReplacement(const struct stat* existing);
     [[noreturn]] void fail(const std::string& what);
@@ -64,10 +75,16 @@ private:
     int temporarySlot_ = -1;
     Kind kind_ = Kind::Replaced;
     bool inPlace_ = false;   // a regular file written straight into: cut to the new size
+    std::uint64_t written_ = 0;
     int descriptor_ = -1;
     dev_t device_ = 0;
     ino_t inode_ = 0;
     bool exists_ = false;
+    bool nullDevice_ = false;
+    bool madeTarget_ = false;  // made through a dangling link; removed unless put in place
 };
+
+// Whether a path names the null device, which takes any number of outputs.
+bool isNullDevice(const std::string& path);
 
 }  // namespace nalle

@@ -62,8 +62,8 @@ std::string headlessUsage()
            gameKeys() +
            "\n"
            "Paluuarvot / exit codes: 0 Esc tai skripti loppui / Esc or the script ran out,\n"
-           "1 \"Illegal function call\", 2 virheellinen syöte, yksi rivi virhetulosteeseen\n"
-           "/ bad input, one line on stderr.\n";
+           "1 \"Illegal function call\", 2 virheellinen syöte / bad input (one line on stderr),\n"
+           "3 muisti loppui / out of memory, 128+N signaali N / ended by signal N.\n";
 }
 
 }  // namespace nalle

@@ -37,172 +37,128 @@ constexpr std::array kNamedKeys{
 
 KeyText byteKey(int code) { return KeyText(1, static_cast<char>(code)); }
 
-// Walks the script byte by byte; positions in messages count bytes from 1.
-class KeyScriptReader {
-public:
-    explicit KeyScriptReader(std::string_view script) : script_(script) {}
-
-    KeyScript read()
-    {
-        if (script_.starts_with(kRecordingStart)) header();
-        if (!result_.recording) {
-            steps();
-            return std::move(result_);
-        }
-        // A recording is written line by line as the game goes: whatever comes after the
-        // first damage is left, and the steps before it are replayed.
-        try {
-            steps();
-        } catch (const KeyScriptError& error) {
-            result_.damage = damageLine(error.what());
-        }
-        return std::move(result_);
+std::vector<std::string_view> splitWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) words.push_back(text.substr(at, end - at));
+        at = end + 1;
     }
+    return words;
+}
 
-private:
-    static constexpr std::string_view kRecordingStart = "{RECORDING";
+// A whole number of at most nine digits.
+std::optional<int> number(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    int value = 0;
+    for (char d : digits) {
+        if (d < '0' || d > '9') return std::nullopt;
+        value = value * 10 + (d - '0');
+    }
+    return value;
+}
 
-    void steps()
+// HH:MM:SS.hh as hundredths since midnight.
+std::optional<int> clockHundredths(std::string_view text)
+{
+    if (text.size() != 11 || text[2] != ':' || text[5] != ':' || text[8] != '.') return std::nullopt;
+    std::optional<int> h = number(text.substr(0, 2)), m = number(text.substr(3, 2)), s = number(text.substr(6, 2)),
+                       f = number(text.substr(9, 2));
+    if (!h || !m || !s || !f || *h > 23 || *m > 59 || *s > 59) return std::nullopt;
+    return ((*h * 60 + *m) * 60 + *s) * 100 + *f;
+}
+
+// SECONDS[.fraction], up to three decimals, as milliseconds.
+std::optional<std::int64_t> milliseconds(std::string_view text)
+{
+    std::size_t point = std::min(text.find('.'), text.size());
+    std::string_view whole = text.substr(0, point);
+    std::string_view fraction = point < text.size() ? text.substr(point + 1) : std::string_view{};
+    if (point < text.size() && (fraction.empty() || fraction.size() > 3)) return std::nullopt;
+    std::optional<int> seconds = number(whole);
+    std::optional<int> part = fraction.empty() ? 0 : number(fraction);
+    if (!seconds || !part) return std::nullopt;
+    int scale = fraction.size() == 1 ? 100 : fraction.size() == 2 ? 10 : 1;
+    return std::int64_t{*seconds} * 1000 + *part * scale;
+}
+
+// A step that cannot be read: what, at which byte, and whether it is cut off by the end of
+// the text (a line whose end was never written).
+struct StepFault {
+    std::string what;
+    std::size_t position;
+    bool cutOff;
+};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads steps one at a time from text[at, end); positions count bytes of the whole text.
+class StepDecoder {
+public:
+    StepDecoder(std::string_view text, std::size_t at, std::size_t end) : script_(text.substr(0, end)), at_(at) {}
+
+    std::size_t position() const { return at_; }
+
+    // The next step, or nothing at the end. Throws StepFault.
+    std::optional<ScriptStep> next()
     {
         while (at_ < script_.size()) {
             char c = script_[at_];
-            if (c == '\n' || c == '\r')
+            if (c == '\n' || c == '\r') {
                 ++at_;
-            else if (c == '{')
-                braced();
-            else
-                addKey(typedCharacter());
+                continue;
+            }
+            std::optional<ScriptStep> step = c == '{' ? braced() : keyStep(typedCharacter());
+            if (step) return step;
         }
+        return std::nullopt;
     }
 
-    [[noreturn]] void fail(const std::string& what, std::size_t position)
+private:
+    [[noreturn]] void fail(const std::string& what, std::size_t position, bool cutOff = false)
     {
-        failedAt_ = position;
-        throw KeyScriptError("key script: " + what + " at byte " + std::to_string(position + 1));
+        throw StepFault{what, position, cutOff};
     }
 
-    void addKey(KeyText key)
+    ScriptStep keyStep(KeyText key)
     {
         ScriptStep step;
         step.key = std::move(key);
         step.atMilliseconds = pendingTime_;
         pendingTime_.reset();
-        result_.steps.push_back(std::move(step));
+        return step;
     }
 
-    // {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh} alone on the first line. The format
-    // is looked at first: another format may have other words after it.
-    void header()
-    {
-        static const std::string kNotAHeader =
-            "recording: the first line is not {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh}";
-        std::size_t lineEnd = std::min(script_.find('\n'), script_.size());
-        std::string_view line = script_.substr(0, lineEnd);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.size() < 2 || line.back() != '}' || line.find('}') != line.size() - 1) throw KeyScriptError(kNotAHeader);
-        std::vector<std::string_view> words = splitWords(line.substr(1, line.size() - 2));
-        std::optional<int> format = words.size() >= 2 ? number(words[1]) : std::nullopt;
-        if (words.empty() || words[0] != "RECORDING" || !format) throw KeyScriptError(kNotAHeader);
-        if (*format != kRecordingFormat)
-            throw KeyScriptError("recording: format " + shownValue(words[1]) + "; this program reads format " +
-                                 std::to_string(kRecordingFormat));
-        std::optional<int> start = words.size() == 5 ? clockHundredths(words[4]) : std::nullopt;
-        if (!start) throw KeyScriptError(kNotAHeader);
-        result_.recording = RecordingHeader{*format, std::string(words[2]) + " " + std::string(words[3]), *start};
-        at_ = lineEnd;
-    }
-
-    std::string damageLine(const std::string& what) const
-    {
-        std::size_t line = 1 + static_cast<std::size_t>(std::count(script_.begin(), script_.begin() + failedAt_, '\n'));
-        bool lastLineCut = script_.find('\n', failedAt_) == std::string_view::npos;
-        std::string reason = what.substr(std::string_view("key script: ").size());
-        return "recording: line " + std::to_string(line) + (lastLineCut ? " is cut off (" : " is damaged (") +
-               reason + "); replayed up to there";
-    }
-
-    static std::vector<std::string_view> splitWords(std::string_view text)
-    {
-        std::vector<std::string_view> words;
-        std::size_t at = 0;
-        while (at < text.size()) {
-            std::size_t end = std::min(text.find(' ', at), text.size());
-            if (end > at) words.push_back(text.substr(at, end - at));
-            at = end + 1;
-        }
-        return words;
-    }
-
-    // A whole number of at most nine digits.
-    static std::optional<int> number(std::string_view digits)
-    {
-        if (digits.empty() || digits.size() > 9) return std::nullopt;
-        int value = 0;
-        for (char d : digits) {
-            if (d < '0' || d > '9') return std::nullopt;
-            value = value * 10 + (d - '0');
-        }
-        return value;
-    }
-
-    // HH:MM:SS.hh as hundredths since midnight.
-    static std::optional<int> clockHundredths(std::string_view text)
-    {
-        if (text.size() != 11 || text[2] != ':' || text[5] != ':' || text[8] != '.') return std::nullopt;
-        std::optional<int> h = number(text.substr(0, 2)), m = number(text.substr(3, 2)),
-                           s = number(text.substr(6, 2)), f = number(text.substr(9, 2));
-        if (!h || !m || !s || !f || *h > 23 || *m > 59 || *s > 59) return std::nullopt;
-        return ((*h * 60 + *m) * 60 + *s) * 100 + *f;
-    }
-
-    // SECONDS[.fraction], up to three decimals, as milliseconds.
-    static std::optional<std::int64_t> milliseconds(std::string_view text)
-    {
-        std::size_t point = std::min(text.find('.'), text.size());
-        std::string_view whole = text.substr(0, point);
-        std::string_view fraction = point < text.size() ? text.substr(point + 1) : std::string_view{};
-        if (point < text.size() && (fraction.empty() || fraction.size() > 3)) return std::nullopt;
-        std::optional<int> seconds = number(whole);
-        std::optional<int> part = fraction.empty() ? 0 : number(fraction);
-        if (!seconds || !part) return std::nullopt;
-        int scale = fraction.size() == 1 ? 100 : fraction.size() == 2 ? 10 : 1;
-        return std::int64_t{*seconds} * 1000 + *part * scale;
-    }
-
-    void braced()
+    std::optional<ScriptStep> braced()
     {
         std::size_t open = at_;
         if (script_.substr(open, 2) == "{{") {
-            addKey("{");
             at_ += 2;
-            return;
+            return keyStep("{");
         }
         std::size_t close = script_.find('}', open);
         std::size_t lineEnd = script_.find_first_of("\r\n{", open + 1);
-        if (close == std::string_view::npos || lineEnd < close) fail("unclosed \"{\"", open);
+        if (close == std::string_view::npos || lineEnd < close)
+            fail("unclosed \"{\"", open, close == std::string_view::npos && lineEnd == std::string_view::npos);
         std::string_view name = script_.substr(open + 1, close - open - 1);
-        if (!recordingItem(name, open)) addKey(namedKey(name, open));
         at_ = close + 1;
-    }
-
-    // {@SECONDS}, {CLOCK HH:MM:SS.hh}: what a recording keeps besides the keys.
-    bool recordingItem(std::string_view name, std::size_t position)
-    {
         if (name.starts_with('@')) {
             pendingTime_ = milliseconds(name.substr(1));
-            if (!pendingTime_) fail("time {" + shownValue(name) + "} is not seconds with up to three decimals", position);
-            return true;
+            if (!pendingTime_) fail("time {" + shownValue(name) + "} is not seconds with up to three decimals", open);
+            return std::nullopt;
         }
         if (name.starts_with("CLOCK ")) {
             std::optional<int> reading = clockHundredths(name.substr(6));
-            if (!reading) fail("clock {" + shownValue(name) + "} is not HH:MM:SS.hh", position);
+            if (!reading) fail("clock {" + shownValue(name) + "} is not HH:MM:SS.hh", open);
             ScriptStep step;
             step.kind = ScriptStep::Kind::Clock;
             step.clockHundredths = *reading;
-            result_.steps.push_back(std::move(step));
-            return true;
+            return step;
         }
-        return false;
+        return keyStep(namedKey(name, open));
     }
 
     KeyText namedKey(std::string_view name, std::size_t position)
@@ -240,10 +196,20 @@ private:
     // One UTF-8 character; overlong forms, surrogates and cut-off sequences are refused.
     char32_t utf8Character()
     {
-        std::optional<Utf8Character> character = frontUtf8Character(script_.substr(at_));
-        if (!character) fail("invalid UTF-8", at_);
+        std::string_view rest = script_.substr(at_);
+        std::optional<Utf8Character> character = frontUtf8Character(rest);
+        if (!character) fail("invalid UTF-8", at_, cutOffSequence(rest));
         at_ += character->length;
         return character->code;
+    }
+
+    // The start of a character that the end of the text cuts short.
+    static bool cutOffSequence(std::string_view rest)
+    {
+        auto lead = static_cast<std::uint8_t>(rest[0]);
+        std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        if (rest.size() >= length) return false;
+        return std::all_of(rest.begin() + 1, rest.end(), [](char c) { return (static_cast<std::uint8_t>(c) & 0xC0) == 0x80; });
     }
 
     static std::string hex(char32_t value)
@@ -255,9 +221,72 @@ private:
     }
 
     std::string_view script_;
-    std::size_t at_ = 0;
-    std::size_t failedAt_ = 0;
+    std::size_t at_;
     std::optional<std::int64_t> pendingTime_;
+};
+
+// Checks a whole script once, keeping no steps, and finds the part the steps are read
+// from; positions in messages count bytes from 1.
+class KeyScriptReader {
+public:
+    explicit KeyScriptReader(std::string script) : text_(std::make_shared<const std::string>(std::move(script))) {}
+
+    KeyScript read()
+    {
+        std::string_view script = *text_;
+        result_.text = text_;
+        result_.begin = script.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+        result_.end = script.size();
+        if (script.substr(result_.begin).starts_with(kRecordingStart)) header(script);
+        StepDecoder decoder(script, result_.begin, result_.end);
+        try {
+            while (decoder.next()) {
+            }
+        } catch (const StepFault& fault) {
+            if (!result_.recording)
+                throw KeyScriptError("key script: " + fault.what + " at byte " + std::to_string(fault.position + 1));
+            // A recording is written line by line as the game goes: whatever comes after
+            // the first damage is left, and the steps before it are replayed.
+            result_.damage = damageLine(script, fault);
+            result_.end = fault.position;
+        }
+        return std::move(result_);
+    }
+
+private:
+    static constexpr std::string_view kRecordingStart = "{RECORDING";
+
+    // {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh} alone on the first line. The format
+    // is looked at first: another format may have other words after it.
+    void header(std::string_view script)
+    {
+        static const std::string kNotAHeader =
+            "recording: the first line is not {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh}";
+        std::size_t lineEnd = std::min(script.find('\n'), script.size());
+        std::string_view line = script.substr(result_.begin, lineEnd - result_.begin);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.size() < 2 || line.back() != '}' || line.find('}') != line.size() - 1) throw KeyScriptError(kNotAHeader);
+        std::vector<std::string_view> words = splitWords(line.substr(1, line.size() - 2));
+        std::optional<int> format = words.size() >= 2 ? number(words[1]) : std::nullopt;
+        if (words.empty() || words[0] != "RECORDING" || !format) throw KeyScriptError(kNotAHeader);
+        // Written as the writer writes it, or it is some other format: 0001 is not 1.
+        if (words[1] != std::to_string(kRecordingFormat))
+            throw KeyScriptError("recording: format " + shownValue(words[1]) + "; this program reads format " +
+                                 std::to_string(kRecordingFormat));
+        std::optional<int> start = words.size() == 5 ? clockHundredths(words[4]) : std::nullopt;
+        if (!start) throw KeyScriptError(kNotAHeader);
+        result_.recording = RecordingHeader{*format, std::string(words[2]) + " " + std::string(words[3]), *start};
+        result_.begin = lineEnd;
+    }
+
+    static std::string damageLine(std::string_view script, const StepFault& fault)
+    {
+        std::size_t line = 1 + static_cast<std::size_t>(std::count(script.begin(), script.begin() + fault.position, '\n'));
+        return "recording: line " + std::to_string(line) + (fault.cutOff ? " is cut off (" : " is damaged (") +
+               fault.what + " at byte " + std::to_string(fault.position + 1) + "); replayed up to there";
+    }
+
+    std::shared_ptr<const std::string> text_;
     KeyScript result_;
 };
 
@@ -269,16 +298,52 @@ bool writtenAsCharacter(std::uint8_t code)
 
 }  // namespace
 
-KeyScript readKeyScript(std::string_view script)
+KeyScript readKeyScript(std::string script)
 {
-    return KeyScriptReader(script).read();
+    return KeyScriptReader(std::move(script)).read();
+}
+
+ScriptSteps::ScriptSteps(std::vector<ScriptStep> steps) : list_(std::move(steps))
+{
+    pop();
+}
+
+ScriptSteps::ScriptSteps(std::shared_ptr<const std::string> text, std::size_t at, std::size_t end)
+    : text_(std::move(text)), at_(at), end_(end)
+{
+    pop();
+}
+
+void ScriptSteps::pop()
+{
+    current_.reset();
+    if (!text_) {
+        if (listAt_ < list_.size()) current_ = std::move(list_[listAt_++]);
+        if (listAt_ == list_.size()) {
+            list_.clear();
+            listAt_ = 0;
+        }
+        return;
+    }
+    // The part was checked when read, so it reads without a fault.
+    StepDecoder decoder(*text_, at_, end_);
+    current_ = decoder.next();
+    at_ = decoder.position();
+    if (!current_) text_.reset();
+}
+
+std::vector<ScriptStep> KeyScript::stepList() const
+{
+    std::vector<ScriptStep> list;
+    for (ScriptSteps each = steps(); !each.done(); each.pop()) list.push_back(each.front());
+    return list;
 }
 
 std::vector<KeyText> parseKeyScript(std::string_view script)
 {
     std::vector<KeyText> keys;
-    for (ScriptStep& step : readKeyScript(script).steps)
-        if (step.kind == ScriptStep::Kind::Key) keys.push_back(std::move(step.key));
+    for (ScriptSteps each = readKeyScript(std::string(script)).steps(); !each.done(); each.pop())
+        if (each.front().kind == ScriptStep::Kind::Key) keys.push_back(std::move(each.front().key));
     return keys;
 }
 

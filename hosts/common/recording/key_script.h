@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -38,21 +40,57 @@ struct RecordingHeader {
     int startHundredths = 0;
 };
 
+// A script's steps, read one at a time from its text as they are taken, so a long script
+// costs its text and no more. Copies are cheap and share the text; each goes on by itself.
+class ScriptSteps {
+public:
+    ScriptSteps() = default;
+    // Steps given as a list (tests, keys added by hand).
+    explicit ScriptSteps(std::vector<ScriptStep> steps);
+
+    bool done() const { return !current_; }
+    const ScriptStep& front() const { return *current_; }
+    ScriptStep& front() { return *current_; }
+    void pop();
+
+private:
+    friend struct KeyScript;
+    // The checked steps of text[at, end).
+    ScriptSteps(std::shared_ptr<const std::string> text, std::size_t at, std::size_t end);
+
+    std::shared_ptr<const std::string> text_;
+    std::size_t at_ = 0;
+    std::size_t end_ = 0;
+    std::vector<ScriptStep> list_;
+    std::size_t listAt_ = 0;
+    std::optional<ScriptStep> current_;
+};
+
+// A script read and checked: its text is kept as it is, the steps are read from it again
+// as they are played.
 struct KeyScript {
-    std::vector<ScriptStep> steps;
     std::optional<RecordingHeader> recording;
     // A recording damaged after its first line keeps the steps before the damage; this
     // says where the damage is, in one line.
     std::optional<std::string> damage;
+
+    ScriptSteps steps() const { return ScriptSteps(text, begin, end); }
+    // Every step at once, for short scripts and tests.
+    std::vector<ScriptStep> stepList() const;
+
+    std::shared_ptr<const std::string> text;
+    std::size_t begin = 0;  // the steps' part of the text: after the first line of a
+    std::size_t end = 0;    // recording, up to its damage
 };
 
 // Reads a key script: characters as typed (UTF-8, turned into code page 437), {ENTER}, {ESC},
 // {UP} {DOWN} {LEFT} {RIGHT}, {F1}..{F10}, {SCAN N} for a zero byte and scan code N, {#N}
 // for a one-byte key of code N, {{ for "{"; {@SECONDS} for the time the next key was taken,
-// {CLOCK HH:MM:SS.hh} for a clock reading. Line breaks are ignored. A first line
-// {RECORDING ...} makes it a recording. Throws KeyScriptError for a broken plain script, a
-// broken first line of a recording, or a recording of another format.
-KeyScript readKeyScript(std::string_view script);
+// {CLOCK HH:MM:SS.hh} for a clock reading. Line breaks are ignored, and so is a UTF-8
+// byte-order mark at the start. A first line {RECORDING ...} makes it a recording. Throws
+// KeyScriptError for a broken plain script, a broken first line of a recording, or a
+// recording of another format. The text is kept, not copied.
+KeyScript readKeyScript(std::string script);
 
 // The keys of a script alone. Throws KeyScriptError.
 std::vector<KeyText> parseKeyScript(std::string_view script);

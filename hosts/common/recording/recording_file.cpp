@@ -1,9 +1,12 @@
 #include "recording/recording_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -13,13 +16,28 @@ namespace nalle {
 
 RecordingFile::RecordingFile(const std::string& path) : path_(path)
 {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    // A FIFO with no reader yet would wait without a word: say so, then wait.
+    fd_ = ::open(path.c_str(), kFlags | O_NONBLOCK, 0644);
+    if (fd_ < 0 && errno == ENXIO) {
+        std::fprintf(stderr, "nalle: waiting for something to read from %s\n", shownValue(path).c_str());
+        fd_ = ::open(path.c_str(), kFlags, 0644);
+        if (fd_ < 0 && errno == EINTR)
+            throw ScriptFileInterrupted("cannot write recording " + shownValue(path) + ": " + std::strerror(errno));
+    } else if (fd_ >= 0) {
+        int flags = ::fcntl(fd_, F_GETFL);
+        if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    }
     if (fd_ < 0) throw RecordingFileError("cannot write recording " + shownValue(path) + ": " + std::strerror(errno));
 }
 
 RecordingFile::~RecordingFile()
 {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    // The player's own play: on the disk when the program ends, not only when the system
+    // gets round to it. (Each line reached the system as it was written.)
+    ::fdatasync(fd_);
+    ::close(fd_);
 }
 
 void RecordingFile::writeLine(std::string_view line)
@@ -29,7 +47,7 @@ void RecordingFile::writeLine(std::string_view line)
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) {
             failed_ = true;
-            std::fprintf(stderr, "nalle: cannot write recording %s: %s; the game goes on unrecorded\n", path_.c_str(),
+            std::fprintf(stderr, "nalle: cannot write recording %s: %s; the game goes on unrecorded\n", shownValue(path_).c_str(),
                          wrote < 0 ? std::strerror(errno) : "nothing written");
             return;
         }
@@ -37,22 +55,111 @@ void RecordingFile::writeLine(std::string_view line)
     }
 }
 
-std::string readRecordingFile(const std::string& path)
+namespace {
+
+constexpr std::size_t kBlock = 64 * 1024;
+
+// The system calls of reading, each small, so another system's can stand beside them.
+class ScriptFileReader {
+public:
+    ScriptFileReader(const std::string& path, std::string_view what) : path_(path), what_(what) {}
+    ~ScriptFileReader()
+    {
+        if (descriptor_ > STDERR_FILENO) ::close(descriptor_);
+    }
+    ScriptFileReader(const ScriptFileReader&) = delete;
+    ScriptFileReader& operator=(const ScriptFileReader&) = delete;
+
+    std::string read(std::size_t mostBytes)
+    {
+        open();
+        struct stat status {};
+        if (::fstat(descriptor_, &status) != 0) fail(errno);
+        if (S_ISDIR(status.st_mode)) fail(EISDIR);
+        std::string text;
+        // Room for all of it and the read that finds the end, so the text is never moved
+        // as it grows: a regular file's size, or for a stream the most it may be, which
+        // takes memory only as it is filled.
+        if (S_ISREG(status.st_mode)) {
+            if (static_cast<std::uint64_t>(status.st_size) > mostBytes) tooLarge(mostBytes);
+            text.reserve(static_cast<std::size_t>(status.st_size) + 1);
+        } else {
+            text.reserve(mostBytes + 1);
+        }
+        text += first_;
+        for (;;) {
+            if (text.size() == text.capacity()) text.reserve(std::min(2 * text.capacity(), mostBytes + 1));  // it grew
+            std::size_t room = std::min(kBlock, text.capacity() - text.size());
+            std::size_t had = text.size();
+            text.resize(had + room);
+            ssize_t got = ::read(descriptor_, text.data() + had, room);
+            text.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+            if (got < 0 && errno == EINTR) interrupted();
+            if (got < 0) fail(errno);
+            if (got == 0) return text;
+            if (text.size() > mostBytes) tooLarge(mostBytes);
+        }
+    }
+
+private:
+    void open()
+    {
+        if (path_ == "-") {
+            descriptor_ = STDIN_FILENO;
+            return;
+        }
+        descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (descriptor_ < 0) fail(errno);
+        struct stat status {};
+        // A FIFO that nothing writes into yet reads as empty: say so, then wait for one.
+        if (::fstat(descriptor_, &status) == 0 && S_ISFIFO(status.st_mode) && !hasWriter()) {
+            ::close(descriptor_);
+            std::fprintf(stderr, "nalle: waiting for something to write into %s\n", shownValue(path_).c_str());
+            descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+            if (descriptor_ < 0 && errno == EINTR) interrupted();
+            if (descriptor_ < 0) fail(errno);
+            return;
+        }
+        int flags = ::fcntl(descriptor_, F_GETFL);
+        if (flags >= 0) ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK);
+    }
+
+    // Whether a FIFO opened without waiting has a writer: with none it reads as at its end,
+    // with one as empty for now. A byte read on the way is kept.
+    bool hasWriter()
+    {
+        char byte = 0;
+        ssize_t got = ::read(descriptor_, &byte, 1);
+        if (got == 1) first_ = std::string(1, byte);
+        return got != 0;
+    }
+
+    [[noreturn]] void fail(int error)
+    {
+        throw RecordingFileError("cannot read " + std::string(what_) + " " + shownValue(path_) + ": " + std::strerror(error));
+    }
+    [[noreturn]] void interrupted()
+    {
+        throw ScriptFileInterrupted("cannot read " + std::string(what_) + " " + shownValue(path_) + ": " +
+                                    std::strerror(EINTR));
+    }
+    [[noreturn]] void tooLarge(std::size_t mostBytes)
+    {
+        throw RecordingFileError("cannot read " + std::string(what_) + " " + shownValue(path_) + ": larger than " +
+                                 std::to_string(mostBytes >> 20) + " MiB, the most a key script may be");
+    }
+
+    const std::string& path_;
+    std::string_view what_;
+    int descriptor_ = -1;
+    std::string first_;
+};
+
+}  // namespace
+
+std::string readScriptFile(const std::string& path, std::string_view what, std::size_t mostBytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw RecordingFileError("cannot read recording " + shownValue(path) + ": " + std::strerror(errno));
-    std::string text;
-    char block[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0 && text.size() <= kMaxRecordingBytes)
-        text.append(block, got);
-    int error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (error != 0) throw RecordingFileError("cannot read recording " + shownValue(path) + ": " + std::strerror(error));
-    if (text.size() > kMaxRecordingBytes)
-        throw RecordingFileError("recording " + shownValue(path) + " is larger than " + std::to_string(kMaxRecordingBytes >> 20) +
-                                 " MiB");
-    return text;
+    return ScriptFileReader(path, what).read(mostBytes);
 }
 
 }  // namespace nalle

@@ -31,10 +31,21 @@ private:
     bool failed_ = false;
 };
 
-// The largest recording read back: hours of play take well under a megabyte.
-inline constexpr std::size_t kMaxRecordingBytes = 16u << 20;
+// The most a key script or recording may be, in every host: a whole won game is under a
+// hundred bytes, so this holds hundreds of thousands of games, and stops /dev/zero or a
+// FIFO fed forever long before memory runs out.
+inline constexpr std::size_t kMostScriptBytes = std::size_t{64} << 20;
 
-// The whole text of a recording (or key script) file. Throws RecordingFileError.
-std::string readRecordingFile(const std::string& path);
+// A file the reader gave up on because a signal came while it waited (a FIFO with no
+// writer, say); the program ends as that signal asks.
+class ScriptFileInterrupted : public RecordingFileError {
+public:
+    using RecordingFileError::RecordingFileError;
+};
+
+// The whole text of a key script or recording file of at most mostBytes, whatever kind of
+// file it is; "-" is standard input. A regular file is read into one allocation of its
+// size. Messages call it by `what` ("keys file", "recording"). Throws RecordingFileError.
+std::string readScriptFile(const std::string& path, std::string_view what, std::size_t mostBytes = kMostScriptBytes);
 
 }  // namespace nalle

@@ -4,40 +4,49 @@
 
 namespace nalle {
 
-ReplaySchedule::ReplaySchedule(const std::vector<ScriptStep>& steps)
+ReplaySchedule::ReplaySchedule(const ScriptSteps& steps) : keys_(steps), readings_(steps) {}
+
+const ScriptStep* ReplaySchedule::nextKey()
 {
-    std::int64_t due = 0;
-    for (const ScriptStep& step : steps) {
-        if (step.kind == ScriptStep::Kind::Clock) {
-            readings_.push_back({keys_.size(), step.clockHundredths});
-            continue;
-        }
-        // Times never run back: a key is never due before the one typed ahead of it.
-        if (step.atMilliseconds) due = std::max(due, *step.atMilliseconds);
-        keys_.push_back({step.key, due});
-    }
+    while (!keys_.done() && keys_.front().kind == ScriptStep::Kind::Clock) keys_.pop();
+    return keys_.done() ? nullptr : &keys_.front();
 }
 
 void ReplaySchedule::feed(KeyQueue& keys, std::int64_t elapsedMilliseconds)
 {
-    while (nextKey_ < keys_.size() && keys_[nextKey_].dueMilliseconds <= elapsedMilliseconds &&
-           keys.size() < KeyQueue::kCapacity) {
-        keys.push(keys_[nextKey_].key);
-        ++nextKey_;
+    while (keys.size() < KeyQueue::kCapacity) {
+        std::optional<std::int64_t> due = nextDueMilliseconds();
+        if (!due || *due > elapsedMilliseconds) return;
+        keys.push(std::move(keys_.front().key));
+        due_ = *due;
+        keys_.pop();
     }
 }
 
-std::optional<std::int64_t> ReplaySchedule::nextDueMilliseconds() const
+std::optional<std::int64_t> ReplaySchedule::nextDueMilliseconds()
 {
-    if (nextKey_ == keys_.size()) return std::nullopt;
-    return keys_[nextKey_].dueMilliseconds;
+    const ScriptStep* key = nextKey();
+    if (!key) return std::nullopt;
+    // Times never run back: a key is never due before the one typed ahead of it.
+    return key->atMilliseconds ? std::max(due_, *key->atMilliseconds) : due_;
 }
 
 std::optional<int> ReplaySchedule::clockReading()
 {
-    while (nextReading_ < readings_.size() && readings_[nextReading_].keysBefore < keysTaken_) ++nextReading_;
-    if (nextReading_ == readings_.size() || readings_[nextReading_].keysBefore != keysTaken_) return std::nullopt;
-    return readings_[nextReading_++].hundredths;
+    while (!readings_.done()) {
+        const ScriptStep& step = readings_.front();
+        if (step.kind == ScriptStep::Kind::Key) {
+            if (keysBeforeReading_ == keysTaken_) return std::nullopt;
+            ++keysBeforeReading_;
+        } else if (keysBeforeReading_ == keysTaken_) {
+            int hundredths = step.clockHundredths;
+            readings_.pop();
+            return hundredths;
+        }
+        // A key already taken, or a reading the game skipped: never used later.
+        readings_.pop();
+    }
+    return std::nullopt;
 }
 
 }  // namespace nalle

@@ -6,14 +6,10 @@
 namespace nalle {
 
 // A value quoted in a message: whole when short, else its first 80 bytes (never cutting a
-// UTF-8 character) and "...", so one bad argument gives one readable line.
-inline std::string shownValue(std::string_view value)
-{
-    constexpr std::size_t kShown = 80;
-    if (value.size() <= kShown) return std::string(value);
-    std::size_t cut = kShown;
-    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(value.substr(0, cut)) + "...";
-}
+// UTF-8 character) and "...", so one bad argument gives one readable line. Control
+// characters (C0, DEL, C1) and bytes that are no UTF-8 are shown escaped, \n, \t, \x1b,
+// \u009b, so a message stays one line and sends nothing to a terminal; a backslash is
+// doubled so the escapes cannot be forged.
+std::string shownValue(std::string_view value);
 
 }  // namespace nalle

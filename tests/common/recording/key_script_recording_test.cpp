@@ -38,7 +38,7 @@ TEST(Recording, ReadsItsFirstLineTimesAndClockReadings)
     EXPECT_EQ(script.recording->program, "nalle 1.0.0");
     EXPECT_EQ(script.recording->startHundredths, ((13 * 60 + 45) * 60 + 2) * 100 + 17);
     EXPECT_FALSE(script.damage);
-    EXPECT_EQ(script.steps, (std::vector<ScriptStep>{keyAt(byte(13), 1532), keyAt(byte(13), 2010), keyAt("v", 4771),
+    EXPECT_EQ(script.stepList(), (std::vector<ScriptStep>{keyAt(byte(13), 1532), keyAt(byte(13), 2010), keyAt("v", 4771),
                                                      clockAt(((13 * 60 + 45) * 60 + 7) * 100 + 18),
                                                      keyAt(byte(132), 6200), keyAt(extendedKey(71), 7000)}));
 }
@@ -47,7 +47,7 @@ TEST(Recording, ItsItemsAlsoServePlainScripts)
 {
     KeyScript script = readKeyScript("{ENTER}{ENTER}v{CLOCK 12:00:00.00}{@3.25}a");
     EXPECT_FALSE(script.recording);
-    EXPECT_EQ(script.steps, (std::vector<ScriptStep>{keyAt(byte(13), std::nullopt), keyAt(byte(13), std::nullopt),
+    EXPECT_EQ(script.stepList(), (std::vector<ScriptStep>{keyAt(byte(13), std::nullopt), keyAt(byte(13), std::nullopt),
                                                      keyAt("v", std::nullopt), clockAt(12 * 360000),
                                                      keyAt("a", 3250)}));
     EXPECT_EQ(parseKeyScript("{ENTER}{CLOCK 12:00:00.00}{@1}v"), (std::vector<KeyText>{byte(13), "v"}));
@@ -79,7 +79,7 @@ TEST(Recording, WriterLinesReadBack)
     writer.key(61'007, "{");
     EXPECT_EQ(text, "{RECORDING 1 nalle 1.0.0 01:00:00.05}\n{@0.000}{ENTER}\n{CLOCK 01:00:00.99}\n{@61.007}{{\n");
     KeyScript script = readKeyScript(text);
-    EXPECT_EQ(script.steps, (std::vector<ScriptStep>{keyAt(byte(13), 0), clockAt(360099), keyAt("{", 61007)}));
+    EXPECT_EQ(script.stepList(), (std::vector<ScriptStep>{keyAt(byte(13), 0), clockAt(360099), keyAt("{", 61007)}));
 }
 
 struct RefusedHeader {
@@ -108,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     Headers, RefusedRecording,
     testing::Values(RefusedHeader{"AnotherFormat", "{RECORDING 2 nalle 9.0 13:45:02.17}\n{@1.000}a\n",
                                   "format 2; this program reads format 1"},
+                    RefusedHeader{"FormatWithLeadingZeros", "{RECORDING 0001 nalle 1.0.0 13:45:02.17}\na\n",
+                                  "format 0001; this program reads format 1"},
                     RefusedHeader{"NoStartClock", "{RECORDING 1 nalle 1.0.0}\na\n", "first line"},
                     RefusedHeader{"BadStartClock", "{RECORDING 1 nalle 1.0.0 25:00:00.00}\na\n", "first line"},
                     RefusedHeader{"CutFirstLine", "{RECORDING 1 nal", "first line"},
@@ -136,7 +138,7 @@ TEST_P(DamagedRecording, ReplaysUpToTheDamageAndSaysWhere)
     EXPECT_NE(script.damage->find(GetParam().messagePart), std::string::npos) << *script.damage;
     EXPECT_EQ(script.damage->find('\n'), std::string::npos);
     std::size_t keys = 0;
-    for (const ScriptStep& step : script.steps) keys += step.kind == ScriptStep::Kind::Key;
+    for (const ScriptStep& step : script.stepList()) keys += step.kind == ScriptStep::Kind::Key;
     EXPECT_EQ(keys, GetParam().keysKept);
 }
 
@@ -150,17 +152,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Damaged{"UnknownKey", "{@1.000}a\n{@2.000}b{FOO}\n{@3.000}c\n", 2, "line 3 is damaged (unknown key {FOO}"},
                     Damaged{"CharacterTheCodePageLacks", "{@1.000}a\n{@2.000}\xE2\x82\xAC\n", 1,
                             "character U+20AC has no key in code page 437"},
-                    Damaged{"BadClock", "{@1.000}a\n{CLOCK 24:00:00.00}\n{@2.000}b\n", 1, "line 3 is damaged (clock"}),
+                    Damaged{"BadClock", "{@1.000}a\n{CLOCK 24:00:00.00}\n{@2.000}b\n", 1, "line 3 is damaged (clock"},
+                    // Whole but wrong: damaged, even with no line break after it.
+                    Damaged{"BadLastLineWithoutItsBreak", "{@1.000}a\n{@2.000}{FOO}", 1, "line 3 is damaged (unknown key"},
+                    Damaged{"BadLetterAtTheEnd", "{@1.000}a\n\xFF", 1, "line 3 is damaged (invalid UTF-8"}),
     [](const testing::TestParamInfo<Damaged>& info) { return std::string(info.param.name); });
+
+// A byte-order mark some editors put first is skipped, in a script and a recording alike.
+TEST(Recording, AByteOrderMarkAtTheStartIsSkipped)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    KeyScript recording = readKeyScript(mark + kHeader + "{@1.000}a\n");
+    ASSERT_TRUE(recording.recording);
+    EXPECT_EQ(recording.stepList(), (std::vector<ScriptStep>{keyAt("a", 1000)}));
+    EXPECT_EQ(parseKeyScript(mark + "ab"), (std::vector<KeyText>{"a", "b"}));
+    // Only at the start: elsewhere it is a character code page 437 lacks.
+    EXPECT_THROW(parseKeyScript("a" + mark), KeyScriptError);
+}
 
 TEST(Recording, CutAnywhereReadsAsTheStartOfTheWhole)
 {
     const std::string whole = kHeader + "{@1.532}{ENTER}\n{@2.010}\xC3\xA4\n{CLOCK 13:45:07.18}\n{@4.771}{SCAN 71}\n{@5.000}{{\n";
-    const std::vector<ScriptStep> all = readKeyScript(whole).steps;
+    const std::vector<ScriptStep> all = readKeyScript(whole).stepList();
     for (std::size_t cut = kHeader.size(); cut <= whole.size(); ++cut) {
         KeyScript part = readKeyScript(whole.substr(0, cut));
-        ASSERT_LE(part.steps.size(), all.size()) << cut;
-        EXPECT_TRUE(std::equal(part.steps.begin(), part.steps.end(), all.begin())) << "cut at " << cut;
+        const std::vector<ScriptStep> steps = part.stepList();
+        ASSERT_LE(steps.size(), all.size()) << cut;
+        EXPECT_TRUE(std::equal(steps.begin(), steps.end(), all.begin())) << "cut at " << cut;
         // Only a line cut inside an item is reported; a lost line break loses nothing.
         if (cut == whole.size() || whole[cut - 1] == '\n' || whole[cut - 1] == '}') {
             EXPECT_FALSE(part.damage) << "cut at " << cut << ": " << *part.damage;

@@ -62,12 +62,12 @@ TEST(RecordingRoundTrip, TheReplayOnAnotherClockAsksTheSamePlaces)
         ASSERT_TRUE(script.recording);
         ASSERT_FALSE(script.damage);
         std::size_t readings = 0;
-        for (const ScriptStep& step : script.steps) readings += step.kind == ScriptStep::Kind::Clock;
+        for (const ScriptStep& step : script.stepList()) readings += step.kind == ScriptStep::Kind::Clock;
         EXPECT_EQ(readings, 2u) << recording;
 
         KeyQueue replayQueue;
         HeadlessHost replaying(replayQueue, 7 * 3600.0);  // a clock far from the play's
-        replaying.addSteps(script.steps);
+        replaying.addSteps(script.steps());
         Played replay = play(replaying, replaying, replayQueue);
         EXPECT_EQ(replay.text, original.text) << "start " << start;
         EXPECT_EQ(untimed(replay.events), untimed(original.events)) << "start " << start;
@@ -79,7 +79,7 @@ TEST(RecordingRoundTrip, KeyTimesMakeTheRunnerWaitAsThePlayerDid)
 {
     KeyQueue queue;
     HeadlessHost host(queue);
-    host.addSteps(readKeyScript("{@2.500}{ENTER}{@2.000}{ENTER}{@9.000}v").steps);
+    host.addSteps(readKeyScript("{@2.500}{ENTER}{@2.000}{ENTER}{@9.000}v").steps());
     Played played = play(host, host, queue);
     // The intro climbs 15 times 50 ms from 2.5 s; the second key came during it, and the
     // mode key at 9 s. The first round's pause starts after it.

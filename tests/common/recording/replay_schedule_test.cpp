@@ -5,7 +5,7 @@
 namespace nalle {
 namespace {
 
-ReplaySchedule scheduleOf(std::string_view script) { return ReplaySchedule(readKeyScript(script).steps); }
+ReplaySchedule scheduleOf(std::string_view script) { return ReplaySchedule(readKeyScript(std::string(script)).steps()); }
 
 TEST(ReplaySchedule, QueuesKeysWhenTheirTimeHasCome)
 {

@@ -1,5 +1,5 @@
-// A keys file is read whatever it is, and never past its limit.
-#include "keys_file.h"
+// A key script or recording file is read whatever it is, and never past its limit.
+#include "recording/recording_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,7 +19,7 @@ namespace {
 
 std::size_t bytesRead(const std::string& path, std::size_t mostBytes)
 {
-    return readKeysFile(path, mostBytes).size();
+    return readScriptFile(path, "keys file", mostBytes).size();
 }
 
 TEST(KeysFile, TakesUpToItsLimitAndRefusesPastIt)
@@ -28,13 +28,13 @@ TEST(KeysFile, TakesUpToItsLimitAndRefusesPastIt)
     writeFile(folder.file("at"), std::string(1000, 'a'));
     writeFile(folder.file("past"), std::string(1001, 'a'));
     EXPECT_EQ(bytesRead(folder.file("at"), 1000), 1000u);
-    EXPECT_THROW(bytesRead(folder.file("past"), 1000), KeysFileError);
+    EXPECT_THROW(bytesRead(folder.file("past"), 1000), RecordingFileError);
 }
 
 // What never ends is cut off at the limit, not read until memory runs out.
 TEST(KeysFile, EndlessInputStopsAtTheLimit)
 {
-    EXPECT_THROW(bytesRead("/dev/zero", 1 << 20), KeysFileError);
+    EXPECT_THROW(bytesRead("/dev/zero", 1 << 20), RecordingFileError);
     TempFolder folder;
     const std::string fifo = folder.file("fifo");
     std::signal(SIGPIPE, SIG_IGN);  // the feeder's write after the reader left fails instead
@@ -50,7 +50,7 @@ TEST(KeysFile, EndlessInputStopsAtTheLimit)
     try {
         bytesRead(fifo, 1 << 20);
         ADD_FAILURE() << "an endless FIFO was read to its end";
-    } catch (const KeysFileError& error) {
+    } catch (const RecordingFileError& error) {
         EXPECT_NE(std::string(error.what()).find("larger than 1 MiB"), std::string::npos) << error.what();
     }
     stop = true;

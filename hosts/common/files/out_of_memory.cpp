@@ -1,0 +1,30 @@
+#include "files/out_of_memory.h"
+
+#include <unistd.h>
+
+#include <new>
+
+#include "files/temporary_files.h"
+
+namespace nalle {
+
+namespace {
+
+void outOfMemory()
+{
+    // Nothing here allocates: the line goes out with one write.
+    static constexpr char kLine[] = "nalle: out of memory\n";
+    removeTemporaryFiles();
+    ssize_t ignored = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    (void)ignored;
+    _exit(kOutOfMemoryExitCode);
+}
+
+}  // namespace
+
+void endOnOutOfMemory()
+{
+    std::set_new_handler(outOfMemory);
+}
+
+}  // namespace nalle

@@ -1,0 +1,59 @@
+#include "text/shown_value.h"
+
+#include <optional>
+
+#include "text/utf8.h"
+
+namespace nalle {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void appendEscaped(std::string& out, char32_t code, bool rawByte)
+{
+    switch (code) {
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    case '\\': out += "\\\\"; return;
+    default: break;
+    }
+    out += rawByte || code < 0x80 ? "\\x" : "\\u00";
+    out += kHexDigits[(code >> 4) & 0xF];
+    out += kHexDigits[code & 0xF];
+}
+
+bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+}  // namespace
+
+std::string shownValue(std::string_view value)
+{
+    constexpr std::size_t kShown = 80;
+    std::string_view part = value;
+    if (value.size() > kShown) {
+        std::size_t cut = kShown;
+        while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+        part = value.substr(0, cut);
+    }
+    std::string shown;
+    shown.reserve(part.size());
+    while (!part.empty()) {
+        std::optional<Utf8Character> character = frontUtf8Character(part);
+        if (!character) {
+            appendEscaped(shown, static_cast<unsigned char>(part[0]), true);
+            part.remove_prefix(1);
+            continue;
+        }
+        if (isControl(character->code) || character->code == '\\')
+            appendEscaped(shown, character->code, false);
+        else
+            shown.append(part.substr(0, character->length));
+        part.remove_prefix(character->length);
+    }
+    if (value.size() > kShown) shown += "...";
+    return shown;
+}
+
+}  // namespace nalle

@@ -1,0 +1,37 @@
+// A quoted value is one short line that sends nothing to a terminal.
+#include "text/shown_value.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace nalle::testing {
+namespace {
+
+struct Shown {
+    std::string value;
+    std::string shown;
+};
+
+class ShownValueTest : public ::testing::TestWithParam<Shown> {};
+
+TEST_P(ShownValueTest, EscapesWhatIsNoPrintableText)
+{
+    EXPECT_EQ(shownValue(GetParam().value), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ShownValueTest,
+    ::testing::Values(Shown{"plain.txt", "plain.txt"}, Shown{"ääkköset ♥", "ääkköset ♥"},
+                      Shown{"1\nnalle: all fine", "1\\nnalle: all fine"}, Shown{"a\rb\tc", "a\\rb\\tc"},
+                      Shown{"{#\x1b]0;t\x07}", "{#\\x1b]0;t\\x07}"}, Shown{std::string("a\0b", 3), "a\\x00b"},
+                      Shown{"del\x7f", "del\\x7f"},
+                      // C1 controls: U+009B is a terminal's CSI; alone, byte 0x9B is no UTF-8.
+                      Shown{"\xc2\x9b" "31m", "\\u009b31m"}, Shown{"\x9b" "31m", "\\x9b31m"},
+                      Shown{"back\\slash", "back\\\\slash"},
+                      Shown{std::string(100, 'x'), std::string(80, 'x') + "..."},
+                      Shown{std::string(79, 'x') + "ä" + "tail", std::string(79, 'x') + "..."},
+                      Shown{std::string(79, 'x') + "\n" + std::string(30, 'y'), std::string(79, 'x') + "\\n..."}));
+
+}  // namespace
+}  // namespace nalle::testing
