@@ -21,6 +21,10 @@ namespace nalle {
 // rules say.
 std::optional<std::filesystem::path> historyFolder(const char* xdgStateHome, const char* home);
 
+// The folder of this machine and user, where the window keeps its games and --tulokset
+// reads them; nothing when the system names none.
+std::optional<std::filesystem::path> historyFolderHere();
+
 struct HistoryLimits {
     std::size_t recordings = 200;
     std::uintmax_t bytes = 8u << 20;
