@@ -1,7 +1,6 @@
 #include "results_main.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
 #include <vector>
@@ -46,7 +45,7 @@ std::vector<GameSummary> replayGames(const KeyScript& script)
 
 int printResults()
 {
-    auto folder = historyFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+    auto folder = historyFolderHere();
     std::vector<KeptGame> kept;
     if (folder) {
         for (const auto& path : keptRecordings(*folder)) {

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -96,7 +95,7 @@ public:
     explicit KeptPlay(const WindowOptions& options)
     {
         if (options.noHistory || !options.replayPath.empty()) return;
-        folder_ = historyFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+        folder_ = historyFolderHere();
         if (!folder_) return;
         recording_ = startHistoryRecording(*folder_, std::time(nullptr), static_cast<long>(::getpid()));
         if (!recording_) return;

@@ -119,7 +119,11 @@ std::string windowUsage()
            "  --replay FILE toista tallenne omassa tahdissaan (Esc lopettaa)\n"
            "                / play a recording back at its own pace (Esc stops)\n"
            "  --no-history  älä pidä pelejä tallessa / keep no games (they are kept in\n"
+#ifdef _WIN32
+           "                %LOCALAPPDATA%\\nalle, for --tulokset)\n"
+#else
            "                $XDG_STATE_HOME/nalle, ~/.local/state/nalle, for --tulokset)\n"
+#endif
            "  --help        tämä ohje / this text\n"
            "  --version     ohjelman versio / the program's version\n"
            "\n" +

@@ -46,6 +46,8 @@ for row in "${cases[@]}"; do
     wine "$cli" "${arguments[@]}" > windows.out 2> windows.err
     windows_code=$?
     shown=${row//|/ }
+    # The help names where each system keeps the games; the rest is the same.
+    [ "$row" = "--help" ] && sed -i 's|^\( *\)%LOCALAPPDATA%\\nalle,|\1$XDG_STATE_HOME/nalle, ~/.local/state/nalle,|' windows.out
     if [ "$linux_code" != "$windows_code" ]; then
         echo "FAIL: $shown: exit code $windows_code, on Linux $linux_code"
         status=1

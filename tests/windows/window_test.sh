@@ -6,6 +6,8 @@
 # its --record file replays the same game in both runners. Started
 # by nalle-cli.exe, with sound: F12 saves the shot into the Pictures folder of the user
 # Käyttäjä, Alt+Enter switches fullscreen, Ctrl+C in the console closes it with code 130.
+# The game played is kept in the user's local application data folder, where
+# nalle-cli.exe --tulokset finds it.
 #   window_test.sh NALLE COMPARE_TOOL ZIP_DIR WINE_DIR
 set -u
 nalle=$1 compare_tool=$2 zip_dir=$3 wine_dir=$4
@@ -17,6 +19,8 @@ wineserver -k 2>/dev/null  # one left from an earlier run has its desktop on a d
 need_tools xwininfo
 start_xvfb
 cd "$work_dir"
+kept_dir="$WINEPREFIX/drive_c/users/Käyttäjä/AppData/Local/nalle"  # C:\users\Käyttäjä\AppData\Local\nalle
+rm -rf "$kept_dir"  # the prefix outlives a run
 
 headless() {  # keys, output png, more options...
     local keys=$1 out=$2
@@ -105,3 +109,13 @@ wine "$cli" --headless --keys-file "Pelit ö/peli.rec" --events windows.log --sc
 cmp -s linux.log windows.log && cmp -s linux.png windows.png || fail "the replays differ between Linux and Windows"
 cmp -s linux.png lost.png || fail "the replayed recording does not end on the lost game's end prompt"
 echo "ok: the recording replays the same game on Linux and Windows"
+
+# The game is kept, named by its start, and nalle-cli.exe lists it from there.
+kept=$(cd "$kept_dir" 2>/dev/null && ls)
+[[ "$kept" =~ ^nalle-20240101-120000-[0-9]+\.rec$ ]] || fail "not one kept game in $kept_dir: $kept"
+wine "$cli" --tulokset >results.out 2>results.err || fail "nalle-cli.exe --tulokset failed: $(cat results.err)"
+for line in "Viimeiset pelit, uusin ensin (1 tallessa)" "01.01.2024 12:00  valtiot        häviö   0/1     7" \
+    'Pelit pidetään tallessa kansiossa C:\users\Käyttäjä\AppData\Local\nalle'; do
+    grep -qxF "$line" results.out || fail "no line '$line' in: $(cat results.out results.err)"
+done
+echo 'ok: the game is kept in C:\users\Käyttäjä\AppData\Local\nalle, and --tulokset lists it'

@@ -13,13 +13,18 @@
 namespace nalle {
 
 // The games played in the window, kept on the player's machine as recordings, one file a
-// play of the program: $XDG_STATE_HOME/nalle/, else ~/.local/state/nalle/. Names are
-// "nalle-YYYYMMDD-HHMMSS-PID.rec", so they sort by the time the play started.
+// play of the program: $XDG_STATE_HOME/nalle/, else ~/.local/state/nalle/ (on Windows
+// %LOCALAPPDATA%\nalle\). Names are "nalle-YYYYMMDD-HHMMSS-PID.rec", so they sort by the
+// time the play started.
 
 // The folder, from the two environment values (either may be missing); nothing when
 // there is neither. An XDG_STATE_HOME that is not an absolute path is ignored, as the XDG
 // rules say.
 std::optional<std::filesystem::path> historyFolder(const char* xdgStateHome, const char* home);
+
+// The folder of this machine and user, where the window keeps its games and --tulokset
+// reads them; nothing when the system names none.
+std::optional<std::filesystem::path> historyFolderHere();
 
 struct HistoryLimits {
     std::size_t recordings = 200;

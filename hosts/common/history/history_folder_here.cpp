@@ -1,0 +1,12 @@
+#include "history/game_history.h"
+
+#include <cstdlib>
+
+namespace nalle {
+
+std::optional<std::filesystem::path> historyFolderHere()
+{
+    return historyFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+}  // namespace nalle
