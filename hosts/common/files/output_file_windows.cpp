@@ -6,6 +6,7 @@
 #include <io.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -276,6 +277,29 @@ void OutputFile::put()
 bool isNullDevice(const std::string& path)
 {
     return fullPath(path) == "\\\\.\\NUL";  // NUL, nul, C:\x\NUL all name it
+}
+
+std::FILE* unnamedTemporaryFile()
+{
+    // In the user's temporary folder (the C library's tmpfile() would use the drive's
+    // root), removed by Windows when it is closed, however the program ends.
+    wchar_t folder[MAX_PATH + 1];
+    DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH) {
+        lastError();
+        return nullptr;
+    }
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, folder, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+    std::string start(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, folder, static_cast<int>(length), start.data(), bytes, nullptr, nullptr);
+    std::string name;
+    HANDLE handle = createNewFile(start + "nalle", FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, name);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    int descriptor = descriptorOf(handle);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = _fdopen(descriptor, "w+b");
+    if (!file) _close(descriptor);
+    return file;
 }
 
 bool OutputFile::sameFileAs(const OutputFile& other) const
