@@ -43,7 +43,7 @@ std::string pngOf(const Screen& screen, const OutputFile& file)
 StreamedOutput::StreamedOutput(OutputFile& file) : file_(file)
 {
     if (file_.direct()) {
-        aside_ = std::tmpfile();
+        aside_ = unnamedTemporaryFile();
         if (!aside_) fail(std::string("no temporary file: ") + std::strerror(errno));
     }
 }

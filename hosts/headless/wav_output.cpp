@@ -73,7 +73,7 @@ WavStream::WavStream(OutputFile& file, int sampleRate, std::uint64_t mostDataByt
     : file_(file), sampleRate_(sampleRate), mostDataBytes_(mostDataBytes)
 {
     if (file_.direct()) {
-        aside_ = std::tmpfile();
+        aside_ = unnamedTemporaryFile();
         if (!aside_) fail(std::string("no temporary file for the sound: ") + std::strerror(errno));
     } else {
         file_.append(wavHeader(0, sampleRate_));  // its sizes are written at the end

@@ -12,6 +12,7 @@ mkdir -p "$work/Kansiö"
 cd "$work"
 printf 'a\n{NOPE}\n' > 'rikki.txt'
 printf 'v' > 'näppäimet.txt'
+truncate -s 65M 'suuri.txt'  # past the most a key script may be
 
 # One command line a row, its arguments separated by '|'.
 cases=(
@@ -20,6 +21,7 @@ cases=(
     "--headless|--keys-file|puuttuu.txt"
     "--headless|--keys-file|Kansiö"
     "--headless|--keys-file|rikki.txt"
+    "--headless|--keys-file|suuri.txt"
     "--headless|--keys|{ENTER}|--keys-file|näppäimet.txt"
     "--headless|--keys|x|--clock|25:00:00.00"
     "--headless|--keys|x|--text|Kansiö"

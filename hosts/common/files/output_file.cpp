@@ -337,6 +337,11 @@ bool isNullDevice(const std::string& path)
            status.st_rdev == null.st_rdev;
 }
 
+std::FILE* unnamedTemporaryFile()
+{
+    return std::tmpfile();
+}
+
 bool OutputFile::sameFileAs(const OutputFile& other) const
 {
     if (nullDevice_ && other.nullDevice_) return false;

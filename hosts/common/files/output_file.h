@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -86,5 +87,9 @@ private:
 
 // Whether a path names the null device, which takes any number of outputs.
 bool isNullDevice(const std::string& path);
+
+// A file for bytes kept aside until an output takes them, opened for reading and writing
+// and gone when closed or when the program ends; nullptr with errno set when none is had.
+std::FILE* unnamedTemporaryFile();
 
 }  // namespace nalle

@@ -6,6 +6,7 @@
 #include <io.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -140,6 +141,29 @@ int descriptorOf(HANDLE handle)
     return descriptor;
 }
 
+// A file made new as `start` and six random letters, opened for reading and writing;
+// INVALID_HANDLE_VALUE with errno set when none can be made.
+HANDLE createNewFile(const std::string& start, DWORD flags, std::string& name)
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 pick(seed());
+    std::uniform_int_distribution<int> letter(0, static_cast<int>(sizeof kLetters) - 2);
+    for (int attempt = 0; attempt < kMostTries; ++attempt) {
+        name = start;
+        for (int i = 0; i < 6; ++i) name += kLetters[letter(pick)];
+        HANDLE handle = CreateFileW(wide(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | flags, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) return handle;
+        if (GetLastError() != ERROR_FILE_EXISTS) {
+            lastError();
+            return INVALID_HANDLE_VALUE;
+        }
+    }
+    errno = EEXIST;
+    return INVALID_HANDLE_VALUE;
+}
+
 }  // namespace
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path))
@@ -197,37 +221,42 @@ OutputFile::~OutputFile()
 void OutputFile::openReplacement(const struct stat*)
 {
     kind_ = Kind::Replaced;
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device seed;
-    std::mt19937 pick(seed());
-    std::uniform_int_distribution<int> letter(0, static_cast<int>(sizeof kLetters) - 2);
-    for (int attempt = 0; attempt < kMostTries; ++attempt) {
-        std::string name = folderOf(target_) + "/.nalle";
-        for (int i = 0; i < 6; ++i) name += kLetters[letter(pick)];
-        HANDLE handle = INVALID_HANDLE_VALUE;
-        {
-            EndSignalsHeld held;
-            handle = CreateFileW(wide(name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-            if (handle != INVALID_HANDLE_VALUE) temporarySlot_ = rememberTemporaryFile(name.c_str());
-        }
-        if (handle == INVALID_HANDLE_VALUE) {
-            if (GetLastError() == ERROR_FILE_EXISTS) continue;
-            fail(lastError());
-        }
-        temporaryPath_ = name;
-        descriptor_ = descriptorOf(handle);
-        if (descriptor_ < 0) fail(std::strerror(errno));
-        return;
+    std::string name;
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    {
+        EndSignalsHeld held;
+        handle = createNewFile(folderOf(target_) + "/.nalle", 0, name);
+        if (handle != INVALID_HANDLE_VALUE) temporarySlot_ = rememberTemporaryFile(name.c_str());
     }
-    errno = EEXIST;
-    fail(std::strerror(errno));
+    if (handle == INVALID_HANDLE_VALUE) fail(std::strerror(errno));
+    temporaryPath_ = name;
+    descriptor_ = descriptorOf(handle);
+    if (descriptor_ < 0) fail(std::strerror(errno));
 }
 
-void OutputFile::write(std::string_view bytes)
+void OutputFile::append(std::string_view bytes)
 {
     if (!writeAll(descriptor_, bytes)) fail(std::strerror(errno));
-    if (kind_ != Kind::StandardOutput && !synced(descriptor_)) fail(std::strerror(errno));
+    written_ += bytes.size();
+}
+
+void OutputFile::overwrite(std::uint64_t offset, std::string_view bytes)
+{
+    // At the offset and back to the end, where append() goes on.
+    HANDLE handle = handleOf(descriptor_);
+    LARGE_INTEGER at{};
+    LARGE_INTEGER end{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(handle, LARGE_INTEGER{}, &end, FILE_CURRENT) || !SetFilePointerEx(handle, at, nullptr, FILE_BEGIN))
+        fail(lastError());
+    if (!writeAll(descriptor_, bytes)) fail(std::strerror(errno));
+    if (!SetFilePointerEx(handle, end, nullptr, FILE_BEGIN)) fail(lastError());
+}
+
+void OutputFile::finish()
+{
+    // What is written straight into is as durable as a shell's redirection would make it.
+    if (kind_ == Kind::Replaced && !synced(descriptor_)) fail(std::strerror(errno));
 }
 
 void OutputFile::put()
@@ -243,6 +272,34 @@ void OutputFile::put()
     forgetTemporaryFile(temporarySlot_);
     temporarySlot_ = -1;
     temporaryPath_.clear();
+}
+
+bool isNullDevice(const std::string& path)
+{
+    return fullPath(path) == "\\\\.\\NUL";  // NUL, nul, C:\x\NUL all name it
+}
+
+std::FILE* unnamedTemporaryFile()
+{
+    // In the user's temporary folder (the C library's tmpfile() would use the drive's
+    // root), removed by Windows when it is closed, however the program ends.
+    wchar_t folder[MAX_PATH + 1];
+    DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH) {
+        lastError();
+        return nullptr;
+    }
+    int bytes = WideCharToMultiByte(CP_UTF8, 0, folder, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+    std::string start(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, folder, static_cast<int>(length), start.data(), bytes, nullptr, nullptr);
+    std::string name;
+    HANDLE handle = createNewFile(start + "nalle", FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, name);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    int descriptor = descriptorOf(handle);
+    if (descriptor < 0) return nullptr;
+    std::FILE* file = _fdopen(descriptor, "w+b");
+    if (!file) _close(descriptor);
+    return file;
 }
 
 bool OutputFile::sameFileAs(const OutputFile& other) const

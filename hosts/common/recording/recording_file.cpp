@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +20,10 @@ namespace nalle {
 RecordingFile::RecordingFile(const std::string& path) : path_(path)
 {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+#ifdef _WIN32
+    // No FIFOs to wait for: a named pipe or device opens at once or not at all.
+    fd_ = ::open(path.c_str(), kFlags, 0644);
+#else
     // A FIFO with no reader yet would wait without a word: say so, then wait.
     fd_ = ::open(path.c_str(), kFlags | O_NONBLOCK, 0644);
     if (fd_ < 0 && errno == ENXIO) {
@@ -28,6 +35,7 @@ RecordingFile::RecordingFile(const std::string& path) : path_(path)
         int flags = ::fcntl(fd_, F_GETFL);
         if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
     }
+#endif
     if (fd_ < 0) throw RecordingFileError("cannot write recording " + shownValue(path) + ": " + std::strerror(errno));
 }
 
@@ -36,7 +44,13 @@ RecordingFile::~RecordingFile()
     if (fd_ < 0) return;
     // The player's own play: on the disk when the program ends, not only when the system
     // gets round to it. (Each line reached the system as it was written.)
+#ifdef _WIN32
+    // Only a file on a disk: flushing a pipe would wait for its reader.
+    struct stat status {};
+    if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) ::_commit(fd_);
+#else
     ::fdatasync(fd_);
+#endif
     ::close(fd_);
 }
 
@@ -108,6 +122,11 @@ private:
             descriptor_ = STDIN_FILENO;
             return;
         }
+#ifdef _WIN32
+        // No FIFOs: a named pipe is read as it opens.
+        descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor_ < 0) fail(errno);
+#else
         descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (descriptor_ < 0) fail(errno);
         struct stat status {};
@@ -122,6 +141,7 @@ private:
         }
         int flags = ::fcntl(descriptor_, F_GETFL);
         if (flags >= 0) ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK);
+#endif
     }
 
     // Whether a FIFO opened without waiting has a writer: with none it reads as at its end,
