@@ -28,17 +28,17 @@ emcmake cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DNALLE_SANIT
 cmake --build "$build" --target nalle_web -j "${NALLE_JOBS:-6}"
 
 mkdir -p "$out"
-for file in index.html nalle.js manifest.webmanifest; do
+for file in index.html manifest.webmanifest; do
     cp "$build/hosts/web/page/$file" "$out/"
 done
 # The program goes out packed: a third of its bytes on the wire from a server that packs
 # nothing (the page unpacks it as it arrives). -n: the same build gives the same file.
 rm -f "$out/nalle.wasm"
 gzip -9 -n -c "$build/hosts/web/page/nalle.wasm" > "$out/nalle.wasm.gz"
-# The page's own scripts go out without their comments and with short local names: about
-# half of what a player's browser loads otherwise.
+# The page's scripts and the program's JavaScript go out without their comments and with
+# short local names: about half of what a player's browser loads otherwise.
 minify() { terser "$1" --compress --mangle --comments false -o "$2"; }
-for file in page.js recording.js results.js; do
+for file in page.js recording.js results.js nalle.js; do
     minify "$build/hosts/web/page/$file" "$out/$file"
 done
 # The favicon and the sizes the manifest names (installing asks for 192 and 512).
