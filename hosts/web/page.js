@@ -362,6 +362,7 @@
       if (this.lastKeyMs !== null && this.frameAfterKeyMs === null) this.frameAfterKeyMs = this.lastFrameMs;
       if (this.frames++ === 0) {
         this.firstFrameMs = this.lastFrameMs;
+        loadResults();
         // Once the browser has shown it (a frame later), the picture at full size.
         requestAnimationFrame(() => requestAnimationFrame(() => {
           fullSize = true;
@@ -490,6 +491,15 @@
       compiled.catch(() => { compiled = null; });
     }
     return compiled;
+  }
+
+  // The results panel is needed only when a game is over: its script loads once the first
+  // picture is up, so its bytes never hold the first picture back.
+  function loadResults() {
+    if (document.querySelector('script[src="results.js"]')) return;
+    const script = document.createElement('script');
+    script.src = 'results.js';
+    document.body.appendChild(script);
   }
 
   // Settings from the page address: ?clock=HH:MM:SS.hh fixes the clock (for repeatable runs).
