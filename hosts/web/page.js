@@ -53,6 +53,7 @@
   // the quickest to show; from the next display frame on the canvas has the device pixels
   // it is shown at and the picture is scaled sharp.
   let fullSize = false;
+  let sideDue = false;  // the column beside the picture: laid out after the first picture
 
   // Settings kept between visits; a browser that keeps nothing just forgets them.
   function setting(name, fallback) {
@@ -72,10 +73,19 @@
 
   // A line over the picture (loading, the end, an error), with the button to play again
   // once the program has ended. It covers the dark canvas and moves nothing around it.
+  // The column beside the picture, held back until the first picture is up: now (a message
+  // that stops the page may come before it).
+  function showSide() {
+    if (sideDue) return;
+    sideDue = true;
+    fitLayout();
+  }
+
   function show(message, playAgain = false) {
     statusText.textContent = message;
     againButton.hidden = !playAgain;
     status.hidden = message === '' && !playAgain;
+    if (playAgain) showSide();
     if (playAgain) againButton.focus({ preventScroll: true });
   }
 
@@ -208,6 +218,7 @@
     app.classList.toggle('bare', !keys);  // no row for the keyboard, nor a gap before it
     app.classList.toggle('beside', keysBeside);
     app.classList.toggle('roomy', roomy);
+    app.classList.toggle('side-shown', sideDue || !wide || keysBeside);
     // The how-to beside the picture comes with the picture's full size, a frame after the
     // first picture: laying out its text would only hold that picture back.
     help.hidden = !(roomy && fullSize) && helpButton.getAttribute('aria-expanded') !== 'true';
@@ -366,6 +377,7 @@
         // Once the browser has shown it (a frame later), the picture at full size.
         requestAnimationFrame(() => requestAnimationFrame(() => {
           fullSize = true;
+          sideDue = true;
           fitLayout();
         }));
       }
@@ -653,7 +665,10 @@
     } else {
       const script = document.querySelector('script[src="nalle.js"]');
       script.addEventListener('load', () => startGame());
-      script.addEventListener('error', () => show('Peliä ei voitu ladata. (The game could not be loaded.)'));
+      script.addEventListener('error', () => {
+        show('Peliä ei voitu ladata. (The game could not be loaded.)');
+        showSide();
+      });
     }
   }
 
