@@ -53,6 +53,7 @@
   // the quickest to show; from the next display frame on the canvas has the device pixels
   // it is shown at and the picture is scaled sharp.
   let fullSize = false;
+  let sideDue = false;  // the column beside the picture: laid out after the first picture
 
   // Settings kept between visits; a browser that keeps nothing just forgets them.
   function setting(name, fallback) {
@@ -72,10 +73,19 @@
 
   // A line over the picture (loading, the end, an error), with the button to play again
   // once the program has ended. It covers the dark canvas and moves nothing around it.
+  // The column beside the picture, held back until the first picture is up: now (a message
+  // that stops the page may come before it).
+  function showSide() {
+    if (sideDue) return;
+    sideDue = true;
+    fitLayout();
+  }
+
   function show(message, playAgain = false) {
     statusText.textContent = message;
     againButton.hidden = !playAgain;
     status.hidden = message === '' && !playAgain;
+    if (playAgain) showSide();
     if (playAgain) againButton.focus({ preventScroll: true });
   }
 
@@ -208,6 +218,7 @@
     app.classList.toggle('bare', !keys);  // no row for the keyboard, nor a gap before it
     app.classList.toggle('beside', keysBeside);
     app.classList.toggle('roomy', roomy);
+    app.classList.toggle('side-shown', sideDue || !wide || keysBeside);
     // The how-to beside the picture comes with the picture's full size, a frame after the
     // first picture: laying out its text would only hold that picture back.
     help.hidden = !(roomy && fullSize) && helpButton.getAttribute('aria-expanded') !== 'true';
@@ -362,9 +373,11 @@
       if (this.lastKeyMs !== null && this.frameAfterKeyMs === null) this.frameAfterKeyMs = this.lastFrameMs;
       if (this.frames++ === 0) {
         this.firstFrameMs = this.lastFrameMs;
+        loadResults();
         // Once the browser has shown it (a frame later), the picture at full size.
         requestAnimationFrame(() => requestAnimationFrame(() => {
           fullSize = true;
+          sideDue = true;
           fitLayout();
         }));
       }
@@ -470,17 +483,35 @@
   // that does not send it as application/wasm, it is compiled from its bytes); each game
   // instantiates it anew.
   let compiled = null;
+  // The program as gzip packed it, or as it is when the server has unpacked it already
+  // (one that sends .gz files with Content-Encoding: gzip).
+  function unpacked(bytes) {
+    const packed = new Uint8Array(bytes, 0, 2);
+    if (bytes.byteLength < 2 || packed[0] !== 0x1f || packed[1] !== 0x8b) return bytes;
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer();
+  }
+
   function compiledProgram() {
     if (!compiled) {
       const streamed = window.nalleProgram || Promise.reject(new Error('not streamed'));
       window.nalleProgram = null;
-      compiled = streamed.catch(() => fetch('nalle.wasm').then((response) => {
-        if (!response.ok) throw new Error(`nalle.wasm: HTTP ${response.status}`);
+      compiled = streamed.catch(() => fetch('nalle.wasm.gz').then((response) => {
+        if (!response.ok) throw new Error(`nalle.wasm.gz: HTTP ${response.status}`);
         return response.arrayBuffer();
-      }).then((bytes) => WebAssembly.compile(bytes)));
+      }).then(unpacked).then((bytes) => WebAssembly.compile(bytes)));
       compiled.catch(() => { compiled = null; });
     }
     return compiled;
+  }
+
+  // The results panel is needed only when a game is over: its script loads once the first
+  // picture is up, so its bytes never hold the first picture back.
+  function loadResults() {
+    if (document.querySelector('script[src="results.js"]')) return;
+    const script = document.createElement('script');
+    script.src = 'results.js';
+    document.body.appendChild(script);
   }
 
   // Settings from the page address: ?clock=HH:MM:SS.hh fixes the clock (for repeatable runs).
@@ -634,7 +665,10 @@
     } else {
       const script = document.querySelector('script[src="nalle.js"]');
       script.addEventListener('load', () => startGame());
-      script.addEventListener('error', () => show('Peliä ei voitu ladata. (The game could not be loaded.)'));
+      script.addEventListener('error', () => {
+        show('Peliä ei voitu ladata. (The game could not be loaded.)');
+        showSide();
+      });
     }
   }
 
