@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game's web page into OUTDIR (index.html, page.js, recording.js, results.js,
-# nalle.js, nalle.wasm.gz, the service worker sw.js, the web app manifest and the bear's
+# nalle.js, nalle.wasm, the service worker sw.js, the web app manifest and the bear's
 # icons), ready for any static file server. The emscripten build itself goes to
 # $NALLE_WEB_BUILD_DIR (default: build-web in the repository).
 set -euo pipefail
@@ -28,13 +28,9 @@ emcmake cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DNALLE_SANIT
 cmake --build "$build" --target nalle_web -j "${NALLE_JOBS:-6}"
 
 mkdir -p "$out"
-for file in index.html manifest.webmanifest; do
+for file in index.html nalle.wasm manifest.webmanifest; do
     cp "$build/hosts/web/page/$file" "$out/"
 done
-# The program goes out packed: a third of its bytes on the wire from a server that packs
-# nothing (the page unpacks it as it arrives). -n: the same build gives the same file.
-rm -f "$out/nalle.wasm"
-gzip -9 -n -c "$build/hosts/web/page/nalle.wasm" > "$out/nalle.wasm.gz"
 # The page's scripts and the program's JavaScript go out without their comments and with
 # short local names: about half of what a player's browser loads otherwise.
 minify() { terser "$1" --compress --mangle --comments false -o "$2"; }
@@ -46,7 +42,7 @@ for size in 32 192 512; do
     cp "$repo/data/icons/nalle-$size.png" "$out/"
 done
 # The service worker's cache is named by the build, so a new build replaces the old files.
-build_id=$(cd "$out" && cat index.html page.js recording.js results.js nalle.js nalle.wasm.gz manifest.webmanifest nalle-*.png \
+build_id=$(cd "$out" && cat index.html page.js recording.js results.js nalle.js nalle.wasm manifest.webmanifest nalle-*.png \
     "$build/hosts/web/page/sw.js" | sha256sum | cut -c1-16)
 sed "s/@BUILD@/$build_id/" "$build/hosts/web/page/sw.js" > "$out/sw.js.full"
 minify "$out/sw.js.full" "$out/sw.js"

@@ -483,23 +483,14 @@
   // that does not send it as application/wasm, it is compiled from its bytes); each game
   // instantiates it anew.
   let compiled = null;
-  // The program as gzip packed it, or as it is when the server has unpacked it already
-  // (one that sends .gz files with Content-Encoding: gzip).
-  function unpacked(bytes) {
-    const packed = new Uint8Array(bytes, 0, 2);
-    if (bytes.byteLength < 2 || packed[0] !== 0x1f || packed[1] !== 0x8b) return bytes;
-    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Response(stream).arrayBuffer();
-  }
-
   function compiledProgram() {
     if (!compiled) {
       const streamed = window.nalleProgram || Promise.reject(new Error('not streamed'));
       window.nalleProgram = null;
-      compiled = streamed.catch(() => fetch('nalle.wasm.gz').then((response) => {
-        if (!response.ok) throw new Error(`nalle.wasm.gz: HTTP ${response.status}`);
+      compiled = streamed.catch(() => fetch('nalle.wasm').then((response) => {
+        if (!response.ok) throw new Error(`nalle.wasm: HTTP ${response.status}`);
         return response.arrayBuffer();
-      }).then(unpacked).then((bytes) => WebAssembly.compile(bytes)));
+      }).then((bytes) => WebAssembly.compile(bytes)));
       compiled.catch(() => { compiled = null; });
     }
     return compiled;
