@@ -6,7 +6,7 @@
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-import { parseArguments } from './page_harness.mjs';
+import { median, parseArguments } from './page_harness.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const argv = process.argv.slice(2);
@@ -16,12 +16,6 @@ const options = parseArguments(argv);
 
 const { default: lighthouse } = await import('lighthouse');
 const chromeLauncher = await import('chrome-launcher');
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 const kCategories = ['performance', 'accessibility', 'best-practices', 'seo'];
 const server = await serveFolder(options.page, {}, { gzip: true });

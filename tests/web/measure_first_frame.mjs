@@ -9,7 +9,7 @@
 // phone-like run: a 360x640 phone with the CPU slowed 4x and the network at 1.6 Mbit/s
 // down, 750 kbit/s up and 150 ms round trips, on a first visit and on a return visit (the
 // service worker's files), the files sent as they are and gzipped (as most servers send them).
-import { kClock, kDesktop, kPhonePortrait, launchChromium, openGame, parseArguments } from './page_harness.mjs';
+import { kClock, kDesktop, kPhonePortrait, launchChromium, median, openGame, parseArguments, summary } from './page_harness.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const argv = process.argv.slice(2);
@@ -20,17 +20,6 @@ function take(name, fallback) {
 const runs = Number(take('--runs', 15));
 const against = take('--against', null);
 const options = parseArguments(argv);
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-
-function summary(values) {
-  return `median ${median(values).toFixed(1)} ms (${Math.min(...values).toFixed(1)} to ` +
-    `${Math.max(...values).toFixed(1)}, ${values.length} runs)`;
-}
 
 async function firstFrame(page) {
   await page.waitForFunction(() => window.nallePage && nallePage.firstFrameMs !== null, null, { timeout: 60000 });

@@ -9,24 +9,13 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import { tapKey } from './page_keys.mjs';
-import { kClock, kPhonePortrait, launchChromium, openGame, parseArguments, settle } from './page_harness.mjs';
+import { kClock, kPhonePortrait, launchChromium, openGame, parseArguments, settle, summary } from './page_harness.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const argv = process.argv.slice(2);
 const runsAt = argv.indexOf('--runs');
 const runs = runsAt >= 0 ? Number(argv.splice(runsAt, 2)[1]) : 15;
 const options = parseArguments(argv);
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
-
-function summary(values) {
-  return `median ${median(values).toFixed(1)} ms (${Math.min(...values).toFixed(1)} to ` +
-    `${Math.max(...values).toFixed(1)}, ${values.length} runs)`;
-}
 
 function sizes() {
   let raw = 0;

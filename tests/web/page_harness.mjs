@@ -146,3 +146,15 @@ export async function canvasScreenshot(page) {
 export function stepName(number, words) {
   return `${String(number).padStart(2, '0')}-${words.replaceAll(/[^a-z0-9]+/gi, '-')}`;
 }
+
+// The middle of a set of measurements, and how the measuring scripts print a set of times.
+export function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+export function summary(values) {
+  return `median ${median(values).toFixed(1)} ms (${Math.min(...values).toFixed(1)} to ` +
+    `${Math.max(...values).toFixed(1)}, ${values.length} runs)`;
+}
