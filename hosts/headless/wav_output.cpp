@@ -111,12 +111,7 @@ void WavStream::finish()
         return;
     }
     file_.append(wavHeader(samples_, sampleRate_));
-    if (std::fflush(aside_) != 0 || std::fseek(aside_, 0, SEEK_SET) != 0)
-        fail(std::string("the sound's temporary file: ") + std::strerror(errno));
-    std::string block(64 * 1024, '\0');
-    while (std::size_t got = std::fread(block.data(), 1, block.size(), aside_))
-        file_.append(std::string_view(block.data(), got));
-    if (std::ferror(aside_)) fail(std::string("the sound's temporary file: ") + std::strerror(errno));
+    if (!appendAsideFile(aside_, file_)) fail(std::string("the sound's temporary file: ") + std::strerror(errno));
     file_.finish();
 }
 

@@ -91,5 +91,8 @@ bool isNullDevice(const std::string& path);
 // A file for bytes kept aside until an output takes them, opened for reading and writing
 // and gone when closed or when the program ends; nullptr with errno set when none is had.
 std::FILE* unnamedTemporaryFile();
+// Appends what was written into such a file, from its start, to `output`. False, with
+// errno set, when the file cannot be read back; OutputError when the output fails.
+bool appendAsideFile(std::FILE* aside, OutputFile& output);
 
 }  // namespace nalle
