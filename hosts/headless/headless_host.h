@@ -67,6 +67,8 @@ public:
     // they go to a sink).
     const std::vector<std::int16_t>& samples() const { return samples_; }
     double elapsedSeconds() const { return clock_.elapsedSeconds(); }
+    // The same in whole milliseconds, rounded: the times of a run's summary.
+    std::int64_t elapsedMilliseconds() const { return static_cast<std::int64_t>(elapsedSeconds() * 1000.0 + 0.5); }
     bool exited() const { return exited_; }
 
     void waitForInput() override;

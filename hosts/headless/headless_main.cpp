@@ -97,7 +97,7 @@ int runHeadless(int argc, char** argv)
         if (options.summaryPath) {
             // Virtual milliseconds: the same script gives the same summary.
             SummaryHost observer(
-                host, screen, [&] { return static_cast<std::int64_t>(host.elapsedSeconds() * 1000.0 + 0.5); },
+                host, screen, [&] { return host.elapsedMilliseconds(); },
                 [&](const GameSummary& game) { outputs.appendSummary(summaryLines(game)); });
             exitCode = playGame(screen, keys, observer);
             observer.finish();

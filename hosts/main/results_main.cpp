@@ -29,7 +29,7 @@ std::vector<GameSummary> replayGames(const KeyScript& script)
     host.addSteps(script.steps());
     std::vector<GameSummary> games;
     SummaryHost observer(
-        host, screen, [&] { return static_cast<std::int64_t>(host.elapsedSeconds() * 1000.0 + 0.5); },
+        host, screen, [&] { return host.elapsedMilliseconds(); },
         [&](const GameSummary& game) { games.push_back(game); });
     Platform platform(screen, keys, observer);
     Game game(platform);
