@@ -18,27 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 start_xvfb
 cd "$work_dir"
 
-headless() {  # keys, output png, more options...
-    local keys=$1 out=$2
-    shift 2
-    "$nalle" --headless --keys "$keys" --screen "$out" "$@" || fail "headless run of '$keys' failed"
-}
-
-# Virtual time the start sequence takes before the round reads the clock.
-"$nalle" --headless --keys '{ENTER}{ENTER}' --events "$work_dir/start.events" >/dev/null ||
-    fail "headless start sequence failed"
-start_ms=$(awk '$2 == "delay" { ms += $3 } $2 != "delay" && $2 != "colors" { bad = 1 } END { if (bad) exit 1; print ms }' \
-    "$work_dir/start.events") || fail "the start sequence has more than pauses: $(cat "$work_dir/start.events")"
-round_clock=$((12 * 360000))
-headless_start=$((round_clock - start_ms / 10))
-clock_text=$(printf '%02d:%02d:%02d.%02d' $((headless_start / 360000)) $((headless_start / 6000 % 60)) \
-    $((headless_start / 100 % 60)) $((headless_start % 100)))
-
-headless '' title.png
-headless '{ENTER}{ENTER}' mode.png
-headless '{ENTER}{ENTER}v' round.png --clock "$clock_text"
-headless '{ENTER}{ENTER}vä' guess.png --clock "$clock_text"
-headless '{ENTER}{ENTER}vä1234567' lost.png --clock "$clock_text"
+headless_reference_screens "$nalle"
 
 # libfaketime is preloaded straight into the game (its wrapper program would stand
 # between the test and the game's pid and exit code). The sanitizers' own checks

@@ -130,3 +130,33 @@ wait_for_size() {  # window, WIDTHxHEIGHT, what
     done
     fail "$3: the window is $(window_size "$1"), not $2"
 }
+
+# The screens a window test plays towards, from the headless runner, into the current
+# folder: title.png, mode.png, and with the round's clock read at 12:00:00.00 (the window
+# runs under a clock held there) round.png, guess.png after "ä" and lost.png after seven
+# wrong letters. Sets clock_text, the runner's start clock for that round.
+headless_reference_screens() {  # nalle
+    local nalle=$1 start_ms headless_start
+    "$nalle" --headless --keys '{ENTER}{ENTER}' --events start.events >/dev/null ||
+        fail "headless start sequence failed"
+    # Virtual time the start sequence takes before the round reads the clock.
+    start_ms=$(awk '$2 == "delay" { ms += $3 } $2 != "delay" && $2 != "colors" { bad = 1 } END { if (bad) exit 1; print ms }' \
+        start.events) || fail "the start sequence has more than pauses: $(cat start.events)"
+    headless_start=$((12 * 360000 - start_ms / 10))
+    clock_text=$(printf '%02d:%02d:%02d.%02d' $((headless_start / 360000)) $((headless_start / 6000 % 60)) \
+        $((headless_start / 100 % 60)) $((headless_start % 100)))
+    local keys out
+    while read -r keys out; do
+        [ "$keys" = - ] && keys=
+        case $out in
+            title.png|mode.png) "$nalle" --headless --keys "$keys" --screen "$out" ;;
+            *) "$nalle" --headless --keys "$keys" --screen "$out" --clock "$clock_text" ;;
+        esac || fail "headless run of '$keys' failed"
+    done <<'SCREENS'
+- title.png
+{ENTER}{ENTER} mode.png
+{ENTER}{ENTER}v round.png
+{ENTER}{ENTER}vä guess.png
+{ENTER}{ENTER}vä1234567 lost.png
+SCREENS
+}

@@ -22,21 +22,7 @@ cd "$work_dir"
 kept_dir="$WINEPREFIX/drive_c/users/Käyttäjä/AppData/Local/nalle"  # C:\users\Käyttäjä\AppData\Local\nalle
 rm -rf "$kept_dir"  # the prefix outlives a run
 
-headless() {  # keys, output png, more options...
-    local keys=$1 out=$2
-    shift 2
-    "$nalle" --headless --keys "$keys" --screen "$out" "$@" || fail "headless run of '$keys' failed"
-}
-"$nalle" --headless --keys '{ENTER}{ENTER}' --events start.events >/dev/null || fail "headless start sequence failed"
-start_ms=$(awk '$2 == "delay" { ms += $3 } END { print ms }' start.events)
-headless_start=$((12 * 360000 - start_ms / 10))
-clock_text=$(printf '%02d:%02d:%02d.%02d' $((headless_start / 360000)) $((headless_start / 6000 % 60)) \
-    $((headless_start / 100 % 60)) $((headless_start % 100)))
-headless '' title.png
-headless '{ENTER}{ENTER}' mode.png
-headless '{ENTER}{ENTER}v' round.png --clock "$clock_text"
-headless '{ENTER}{ENTER}vä' guess.png --clock "$clock_text"
-headless '{ENTER}{ENTER}vä1234567' lost.png --clock "$clock_text"
+headless_reference_screens "$nalle"
 
 # First through nalle-cli.exe, on the real clock (Wine reads the display's size then).
 wine "$cli" >"$work_dir/cli.out" 2>"$work_dir/cli.err" &
