@@ -30,7 +30,8 @@ public:
     {
         const bool letterNext = letterOrEndAt(position_);
         const char next = atEnd() ? 'A' : text_[position_];
-        const bool oneDigit = isDigit(next) & letterOrEndAt(position_ + 1);
+        // & rather than &&: both are read, with no branch between them.
+        const bool oneDigit = static_cast<int>(isDigit(next)) & letterOrEndAt(position_ + 1);
         if (!(letterNext | oneDigit)) return readNumber();
         position_ += oneDigit;  // a letter or the end follows: no blanks to pass
         return letterNext ? 1 : next - '0';
