@@ -22,6 +22,7 @@
   const kSideRoomy = 300;
   const kSideKeys = 300;
   const kKeysBelow = 3 * 36 + 2 * 4;
+  const kLoadingLine = 'Ladataan peliä… (loading)';
 
   const app = document.getElementById('app');
   const stage = document.getElementById('stage');
@@ -83,6 +84,7 @@
 
   function show(message, playAgain = false) {
     statusText.textContent = message;
+    statusText.classList.toggle('loading', message === kLoadingLine);  // shown after a moment
     againButton.hidden = !playAgain;
     status.hidden = message === '' && !playAgain;
     if (playAgain) showSide();
@@ -522,7 +524,7 @@
     nallePage.games++;
     window.nalleRecording?.beginGame();
     showScreenText('');
-    show(nallePage.frames === 0 ? 'Ladataan peliä… (loading)' : '');
+    show(nallePage.frames === 0 ? kLoadingLine : '');
     showKeyboard();
     const module = {
       arguments: gameArguments(),

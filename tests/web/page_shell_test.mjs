@@ -1,7 +1,7 @@
 // End-to-end test of the page around the game: the browser's own keys, the mute, fullscreen
 // and keyboard buttons, the layout on a phone upright and on its side and on a desktop
-// (screenshots kept in --out), offline play through the service worker, a new build
-// replacing the old one, and what Chromium needs to offer installing the page.
+// (screenshots kept in --out), offline play through the service worker, the loading line, a
+// new build replacing the old one, and what Chromium needs to offer installing the page.
 //
 //   node page_shell_test.mjs --page DIR --nalle PATH [--out DIR]
 import fs from 'node:fs';
@@ -338,6 +338,23 @@ test('after one visit the page loads and plays with the network off', async () =
   const again = await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png);
   assert.equal(again.count, 0, 'the game played again offline is not at the runner\'s title');
   assert.deepEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch/.test(error)), []);
+  await context.close();
+});
+
+// A quick start shows the picture alone; a slow one says it is loading until the picture.
+test('the loading line shows when the program is slow to come', async () => {
+  const context = await run.browser.newContext(kDesktop);
+  await context.route('**/nalle.js', async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await route.continue();
+  });
+  const page = await context.newPage();
+  await page.goto(`${run.server.url}?clock=${kClock}`, { waitUntil: 'commit' });  // the load waits for nalle.js
+  await page.locator('#status-text').waitFor({ state: 'visible', timeout: 5000 });
+  assert.match(await page.locator('#status-text').textContent(), /^Ladataan peliä/);
+  assert.equal(await page.evaluate(() => nallePage.firstFrameMs), null);
+  await settle(page);
+  assert.equal(await page.locator('#status').isHidden(), true);
   await context.close();
 });
 
