@@ -55,6 +55,8 @@
   // it is shown at and the picture is scaled sharp.
   let fullSize = false;
   let sideDue = false;  // the column beside the picture: laid out after the first picture
+  let pictureShown = null;
+  const firstPicture = new Promise((resolve) => { pictureShown = resolve; });
 
   // Settings kept between visits; a browser that keeps nothing just forgets them.
   function setting(name, fallback) {
@@ -292,9 +294,9 @@
     if (audio && audio.state === 'suspended') audio.resume();
   }
 
-  function setMuted(muted) {
+  function setMuted(muted, keep = true) {
     nallePage.muted = muted;
-    keepSetting('muted', muted ? '1' : '0');
+    if (keep) keepSetting('muted', muted ? '1' : '0');
     if (speaker) speaker.gain.value = muted ? 0 : 1;
     muteButton.setAttribute('aria-pressed', String(muted));
     const label = muted ? 'Ääni päälle (unmute)' : 'Ääni pois (mute)';
@@ -375,6 +377,7 @@
       if (this.lastKeyMs !== null && this.frameAfterKeyMs === null) this.frameAfterKeyMs = this.lastFrameMs;
       if (this.frames++ === 0) {
         this.firstFrameMs = this.lastFrameMs;
+        pictureShown();
         loadResults();
         // Once the browser has shown it (a frame later), the picture at full size.
         requestAnimationFrame(() => requestAnimationFrame(() => {
@@ -620,21 +623,35 @@
       served = true;
     });
     updateButton.addEventListener('click', () => window.location.reload());
-    window.addEventListener('load', () =>
-      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {}));
+    // Registered once the page has loaded and its first picture is up: the worker fetches
+    // every file of the build, which must not hold back the program's own bytes.
+    const loaded = document.readyState === 'complete' ? Promise.resolve() :
+      new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
+    Promise.all([loaded, firstPicture]).then(() =>
+      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })).catch(() => {});
   }
 
   function startPage() {
     escButton.addEventListener('click', (event) => sendKey('Escape', 0, event.timeStamp));
     const touch = window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
-    keyboardWanted = setting('keyboard', touch ? 'shown' : 'hidden') === 'shown';
+    let settingsRead = false;
+    const readSettings = () => {
+      if (settingsRead) return;
+      settingsRead = true;
+      keyboardWanted = setting('keyboard', touch ? 'shown' : 'hidden') === 'shown';
+      setMuted(setting('muted', '0') === '1', false);
+      showKeyboard();
+    };
     keyboardButton.addEventListener('click', () => {
+      readSettings();
       keyboardWanted = !keyboardWanted;
       keepSetting('keyboard', keyboardWanted ? 'shown' : 'hidden');
       showKeyboard();
     });
-    setMuted(setting('muted', '0') === '1');
-    muteButton.addEventListener('click', () => setMuted(!nallePage.muted));
+    muteButton.addEventListener('click', () => {
+      readSettings();
+      setMuted(!nallePage.muted);
+    });
     if (document.fullscreenEnabled) {
       fullscreenButton.addEventListener('click', toggleFullscreen);
       document.addEventListener('fullscreenchange', onFullscreenChange);
@@ -650,8 +667,16 @@
     if (window.ResizeObserver) new ResizeObserver(() => fitLayout()).observe(stage);
     window.addEventListener('orientationchange', fitLayout);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fitLayout);
-    showKeyboard();
-    keepOffline();
+    // A touch screen's first layout needs its keyboard's setting. Elsewhere the settings
+    // are read once the first picture is up, as a fresh browser's first look into its
+    // storage takes a few milliseconds (and the keyboard is seldom wanted there); so does
+    // the service worker, which is only registered then.
+    if (touch) readSettings();
+    else showKeyboard();
+    firstPicture.then(() => {
+      readSettings();
+      keepOffline();
+    });
     // The program's JavaScript loads beside this file; the first game starts once it has run.
     if (window.nalleGame) {
       startGame();
