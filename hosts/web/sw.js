@@ -1,10 +1,11 @@
-// Keeps the page's files so the game loads and plays with the network off after one visit.
+// Keeps the page's files so the game loads and plays with the network off after one visit
+// (the program in both its forms, so the page finds the one it falls back to as well).
 // Each build has a cache of its own, named by the build (scripts/build_web.sh writes the
 // name in); a new build's worker fills its cache, takes over and removes the old ones.
 'use strict';
 const kCache = 'nalle-@BUILD@';
-const kFiles = ['./', 'index.html', 'page.js', 'recording.js', 'results.js', 'nalle.js', 'nalle.wasm', 'manifest.webmanifest',
-  'nalle-32.png', 'nalle-192.png', 'nalle-512.png'];
+const kFiles = ['./', 'index.html', 'page.js', 'recording.js', 'results.js', 'nalle.js', 'nalle.wasm', 'nalle.wasm.gz',
+  'manifest.webmanifest', 'nalle-32.png', 'nalle-192.png', 'nalle-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {

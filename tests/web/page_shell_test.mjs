@@ -1,7 +1,8 @@
 // End-to-end test of the page around the game: the browser's own keys, the mute, fullscreen
 // and keyboard buttons, the layout on a phone upright and on its side and on a desktop
-// (screenshots kept in --out), offline play through the service worker, the loading line, a
-// new build replacing the old one, and what Chromium needs to offer installing the page.
+// (screenshots kept in --out), offline play through the service worker, the program packed
+// or as it is, the loading line, a new build replacing the old one, and what Chromium needs
+// to offer installing the page.
 //
 //   node page_shell_test.mjs --page DIR --nalle PATH [--out DIR]
 import fs from 'node:fs';
@@ -339,6 +340,47 @@ test('after one visit the page loads and plays with the network off', async () =
   assert.equal(again.count, 0, 'the game played again offline is not at the runner\'s title');
   assert.deepEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch/.test(error)), []);
   await context.close();
+});
+
+// The program's files the page fetched itself (not its service worker) before its first picture.
+async function programFetched(page) {
+  await page.waitForFunction(() => window.nallePage && nallePage.firstFrameMs !== null, null, { timeout: 20000 });
+  return page.evaluate(() => performance.getEntriesByType('resource').filter((entry) => entry.startTime < nallePage.firstFrameMs)
+    .map((entry) => new URL(entry.name).pathname.slice(1)).filter((name) => name.startsWith('nalle.wasm')).sort());
+}
+
+// The packed program where the browser can unpack it, the program as it is where it cannot
+// or where the packed one fails: a server without it, or one that unpacks it on the way
+// (Content-Encoding: gzip on a .gz file). Every way ends at the runner's title.
+test('the program loads packed, and as it is wherever the packed one cannot be used', async (t) => {
+  const title = headlessRun({ nalle: options.nalle, keys: '', clock: kClock, folder: options.out, name: 'program-forms' });
+  const cases = [
+    { name: 'a browser that unpacks it', fetched: ['nalle.wasm.gz'] },
+    { name: 'a browser without DecompressionStream', fetched: ['nalle.wasm'],
+      prepare: (context) => context.addInitScript(() => { delete window.DecompressionStream; }) },
+    { name: 'a server without the packed file', fetched: ['nalle.wasm', 'nalle.wasm.gz'],
+      prepare: (context) => context.route('**/nalle.wasm.gz', (route) => route.fulfill({ status: 404 })) },
+    { name: 'a server that unpacks it on the way', fetched: ['nalle.wasm', 'nalle.wasm.gz'],
+      headers: { 'nalle.wasm.gz': { 'Content-Encoding': 'gzip' } } },
+  ];
+  for (const { name, fetched, prepare, headers } of cases) {
+    await t.test(name, async () => {
+      const server = await serveFolder(options.page, headers ?? {});
+      const context = await run.browser.newContext(kDesktop);
+      await prepare?.(context);
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.goto(`${server.url}?clock=${kClock}`);
+      assert.deepEqual(await programFetched(page), fetched);
+      await settle(page);
+      const seen = await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png);
+      assert.equal(seen.count, 0, `${name}: the page is not at the runner's title`);
+      assert.deepEqual(errors, []);
+      await context.close();
+      await server.close();
+    });
+  }
 });
 
 // A quick start shows the picture alone; a slow one says it is loading until the picture.
