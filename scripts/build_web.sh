@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game's web page into OUTDIR (index.html, page.js, recording.js, results.js,
-# nalle.js, nalle.wasm and its packed copy nalle.wasm.gz, the service worker sw.js, the web
-# app manifest and the bear's icons), ready for any static file server. The emscripten build
-# itself goes to $NALLE_WEB_BUILD_DIR (default: build-web in the repository).
+# Builds the game's web page into OUTDIR (index.html with page.js and recording.js inside
+# it, results.js, nalle.js, nalle.wasm and its packed copy nalle.wasm.gz, the service worker
+# sw.js, the web app manifest and the bear's icons), ready for any static file server. The
+# emscripten build itself goes to $NALLE_WEB_BUILD_DIR (default: build-web in the repository).
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ -z "$1" ]; then
@@ -34,9 +34,16 @@ done
 # The page's scripts and the program's JavaScript go out without their comments and with
 # short local names: about half of what a player's browser loads otherwise.
 minify() { terser "$1" --compress --mangle --comments false -o "$2"; }
-for file in page.js recording.js results.js nalle.js; do
+for file in results.js nalle.js; do
     minify "$build/hosts/web/page/$file" "$out/$file"
 done
+# The page's own scripts go inside index.html: two requests fewer before the first picture.
+scripts="$build/hosts/web/page/inline"
+mkdir -p "$scripts"
+for file in recording.js page.js; do
+    minify "$build/hosts/web/page/$file" "$scripts/$file"
+done
+node "$repo/scripts/web/inline_scripts.mjs" "$out/index.html" "$scripts/recording.js" "$scripts/page.js"
 # The program packed as well: a browser that can unpack it (index.html) loads half the
 # bytes even from a server that sends files as they are. -n keeps builds byte for byte alike.
 gzip -9 -n -c "$out/nalle.wasm" > "$out/nalle.wasm.gz"
@@ -45,7 +52,7 @@ for size in 32 192 512; do
     cp "$repo/data/icons/nalle-$size.png" "$out/"
 done
 # The service worker's cache is named by the build, so a new build replaces the old files.
-build_id=$(cd "$out" && cat index.html page.js recording.js results.js nalle.js nalle.wasm nalle.wasm.gz manifest.webmanifest nalle-*.png \
+build_id=$(cd "$out" && cat index.html results.js nalle.js nalle.wasm nalle.wasm.gz manifest.webmanifest nalle-*.png \
     "$build/hosts/web/page/sw.js" | sha256sum | cut -c1-16)
 sed "s/@BUILD@/$build_id/" "$build/hosts/web/page/sw.js" > "$out/sw.js.full"
 minify "$out/sw.js.full" "$out/sw.js"

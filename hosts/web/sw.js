@@ -4,7 +4,7 @@
 // name in); a new build's worker fills its cache, takes over and removes the old ones.
 'use strict';
 const kCache = 'nalle-@BUILD@';
-const kFiles = ['./', 'index.html', 'page.js', 'recording.js', 'results.js', 'nalle.js', 'nalle.wasm', 'nalle.wasm.gz',
+const kFiles = ['./', 'index.html', 'results.js', 'nalle.js', 'nalle.wasm', 'nalle.wasm.gz',
   'manifest.webmanifest', 'nalle-32.png', 'nalle-192.png', 'nalle-512.png'];
 
 self.addEventListener('install', (event) => {
