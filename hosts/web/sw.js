@@ -1,17 +1,21 @@
-// Keeps the page's files so the game loads and plays with the network off after one visit
-// (the program in both its forms, so the page finds the one it falls back to as well).
+// Keeps the page's files so the game loads and plays with the network off after one visit.
 // Each build has a cache of its own, named by the build (scripts/build_web.sh writes the
 // name in); a new build's worker fills its cache, takes over and removes the old ones.
 'use strict';
 const kCache = 'nalle-@BUILD@';
-const kFiles = ['./', 'index.html', 'results.js', 'nalle.js', 'nalle.wasm', 'nalle.wasm.gz',
-  'manifest.webmanifest', 'nalle-32.png', 'nalle-192.png', 'nalle-512.png'];
+const kFiles = ['./', 'index.html', 'results.js', 'nalle.js', 'manifest.webmanifest', 'nalle-32.png', 'nalle-192.png',
+  'nalle-512.png'];
+// The program in the form the page loads it (index.html): packed where it can be unpacked.
+const kProgram = self.DecompressionStream ? 'nalle.wasm.gz' : 'nalle.wasm';
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(kCache);
     // Past the browser's HTTP cache: the files of this very build.
-    await cache.addAll(kFiles.map((file) => new Request(file, { cache: 'reload' })));
+    const fresh = (file) => new Request(file, { cache: 'reload' });
+    await cache.addAll(kFiles.map(fresh));
+    // Without its packed copy on the server the page falls back to the program as it is.
+    await cache.add(fresh(kProgram)).catch(() => cache.add(fresh('nalle.wasm')));
     await self.skipWaiting();
   })());
 });

@@ -350,8 +350,8 @@ async function programFetched(page) {
 }
 
 // The packed program where the browser can unpack it, the program as it is where it cannot
-// or where the packed one fails: a server without it, or one that unpacks it on the way
-// (Content-Encoding: gzip on a .gz file). Every way ends at the runner's title.
+// or where the packed one is missing, and under the packed name from a server that unpacks
+// it on the way (Content-Encoding: gzip on a .gz file). Every way ends at the runner's title.
 test('the program loads packed, and as it is wherever the packed one cannot be used', async (t) => {
   const title = headlessRun({ nalle: options.nalle, keys: '', clock: kClock, folder: options.out, name: 'program-forms' });
   const cases = [
@@ -360,7 +360,7 @@ test('the program loads packed, and as it is wherever the packed one cannot be u
       prepare: (context) => context.addInitScript(() => { delete window.DecompressionStream; }) },
     { name: 'a server without the packed file', fetched: ['nalle.wasm', 'nalle.wasm.gz'],
       prepare: (context) => context.route('**/nalle.wasm.gz', (route) => route.fulfill({ status: 404 })) },
-    { name: 'a server that unpacks it on the way', fetched: ['nalle.wasm', 'nalle.wasm.gz'],
+    { name: 'a server that unpacks it on the way', fetched: ['nalle.wasm.gz'],
       headers: { 'nalle.wasm.gz': { 'Content-Encoding': 'gzip' } } },
   ];
   for (const { name, fetched, prepare, headers } of cases) {
