@@ -96,13 +96,17 @@ void WebHost::stop(std::string_view message)
 
 void WebHost::present()
 {
-    if (frame_.update(screen_)) nalle_page_present(frame_.data(), frame_.width(), frame_.height());
+    if (!frame_.update(screen_)) return;
+    nalle_page_present(frame_.data(), frame_.width(), frame_.height());
+    presented_ = true;
 }
 
 void WebHost::resizeDisplay(int width, int height)
 {
     frame_.resize(width, height);
-    present();
+    // Before the game's first picture the canvas is dark already: the first picture the
+    // page gets is the game's own.
+    if (presented_) present();
 }
 
 void WebHost::tellScreenText()

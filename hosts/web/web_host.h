@@ -49,6 +49,7 @@ private:
 
     const Screen& screen_;
     FrameImage frame_;
+    bool presented_ = false;  // a picture of the game is on the canvas
     std::optional<VirtualClock> fixedClock_;
     std::optional<std::uint64_t> toldTextVersion_;
     std::string toldText_;

@@ -383,6 +383,27 @@ test('the program loads packed, and as it is wherever the packed one cannot be u
   }
 });
 
+// The canvas is dark from the start: the first picture the page puts on it is the game's
+// own, with no dark one before it.
+test('the first picture on the canvas is the game\'s own', async () => {
+  const context = await run.browser.newContext(kDesktop);
+  await context.addInitScript(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    window.colourCounts = [];
+    CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+      const colours = new Set();
+      for (let i = 0; i < image.data.length; i += 4) colours.add(image.data[i] << 16 | image.data[i + 1] << 8 | image.data[i + 2]);
+      colourCounts.push(colours.size);
+      return put.call(this, image, ...rest);
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(`${run.server.url}?clock=${kClock}`);
+  await settle(page);
+  assert.ok((await page.evaluate(() => colourCounts[0])) > 1, 'the first picture is all one colour');
+  await context.close();
+});
+
 // A quick start shows the picture alone; a slow one says it is loading until the picture.
 test('the loading line shows when the program is slow to come', async () => {
   const context = await run.browser.newContext(kDesktop);
