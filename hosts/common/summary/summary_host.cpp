@@ -121,7 +121,9 @@ SummaryHost::SummaryHost(Host& host, const Screen& screen, Clock clock, GameSink
 
 void SummaryHost::waitForInput()
 {
-    look();
+    // Without a game open there is nothing to see at a wait: the mode prompt is read when
+    // its key is taken. (So the title's first picture waits for no reading of the screen.)
+    if (game_) look();
     host_.waitForInput();
 }
 
