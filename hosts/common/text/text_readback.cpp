@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <tuple>
@@ -56,9 +57,11 @@ const std::array<GlyphCode, 256>& glyphCodes()
 std::optional<GlyphBits> cellBits(const Screen& screen, int row, int column)
 {
     GlyphBits bits = 0;
-    for (int y = row * kCellSize; y < (row + 1) * kCellSize; ++y) {
+    // Straight from the screen's rows: every cell is on the screen.
+    const std::uint8_t* line = &screen.pixels()[static_cast<std::size_t>(row * kCellSize) * kScreenWidth];
+    for (int y = 0; y < kCellSize; ++y, line += kScreenWidth) {
         for (int x = column * kCellSize; x < (column + 1) * kCellSize; ++x) {
-            int colour = screen.pixel(x, y);
+            const int colour = line[x];
             if (colour != 0 && colour != kTextColour) return std::nullopt;
             bits = (bits << 1) | (colour == kTextColour ? 1 : 0);
         }
