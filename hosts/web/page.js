@@ -41,7 +41,6 @@
   const fullscreenButton = document.getElementById('fullscreen-button');
   const updateButton = document.getElementById('update-button');
 
-  let image = null;
   let audio = null;
   let speaker = null;  // the gain every sound goes through: 0 when muted
   let soundsEnd = 0;   // audio time when the sounds handed over so far have ended
@@ -55,7 +54,7 @@
   // it is shown at and the picture is scaled sharp.
   let fullSize = false;
   let sideDue = false;  // the column beside the picture: laid out after the first picture
-  let pictureShown = null;
+  let pictureShown = null;  // once the browser has shown the first picture
   const firstPicture = new Promise((resolve) => { pictureShown = resolve; });
 
   // Settings kept between visits; a browser that keeps nothing just forgets them.
@@ -85,7 +84,7 @@
   }
 
   function show(message, playAgain = false) {
-    statusText.textContent = message;
+    if (statusText.textContent !== message) statusText.textContent = message;
     statusText.classList.toggle('loading', message === kLoadingLine);  // shown after a moment
     againButton.hidden = !playAgain;
     status.hidden = message === '' && !playAgain;
@@ -157,8 +156,9 @@
 
   // The keyboard shows when the player wants it, but not while a recording plays. Its keys
   // are made the first time it shows (a desktop seldom needs them).
+  const keyboardShown = () => keyboardWanted && !window.nalleRecording?.replaying;
   function showKeyboard() {
-    const shown = keyboardWanted && !window.nalleRecording?.replaying;
+    const shown = keyboardShown();
     if (shown && !keyboardBuilt) {
       buildKeyboard();
       markTriedLetters(shownPhrases());
@@ -245,7 +245,6 @@
     if (fullSize && (canvas.width !== deviceWidth || canvas.height !== deviceHeight)) {
       canvas.width = deviceWidth;
       canvas.height = deviceHeight;
-      image = null;
       // After the program has ended the screen stays dark (a canvas is cleared by a new size).
       if (game && !nallePage.stopped) game._nalle_display_size(deviceWidth, deviceHeight);
     }
@@ -370,20 +369,21 @@
 
     present(rgba, width, height) {
       if (width !== canvas.width || height !== canvas.height) return;  // a size already left
-      if (!image || image.width !== width || image.height !== height) image = context.createImageData(width, height);
-      image.data.set(rgba);
-      context.putImageData(image, 0, 0);
+      // The program's own pixels, not a copy of them.
+      const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+      context.putImageData(new ImageData(pixels, width, height), 0, 0);
       this.lastFrameMs = performance.now();
       if (this.lastKeyMs !== null && this.frameAfterKeyMs === null) this.frameAfterKeyMs = this.lastFrameMs;
       if (this.frames++ === 0) {
         this.firstFrameMs = this.lastFrameMs;
-        pictureShown();
-        loadResults();
-        // Once the browser has shown it (a frame later), the picture at full size.
+        // Once the browser has shown it (a frame later): the picture at full size, the
+        // column beside it, and whatever waited for the first picture.
         requestAnimationFrame(() => requestAnimationFrame(() => {
           fullSize = true;
           sideDue = true;
           fitLayout();
+          loadResults();
+          pictureShown();
         }));
       }
       if (!status.hidden && !this.stopped) show('');
@@ -528,7 +528,7 @@
     window.nalleRecording?.beginGame();
     showScreenText('');
     show(nallePage.frames === 0 ? kLoadingLine : '');
-    showKeyboard();
+    if (keyboard.hidden === keyboardShown()) showKeyboard();  // a replay begun or ended
     const module = {
       arguments: gameArguments(),
       nallePage: bridgeFor(instance),
