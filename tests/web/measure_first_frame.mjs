@@ -1,5 +1,6 @@
 // Measures the page's first frame for docs/web.md (figures, not limits): the time from the
-// start of navigation to the title screen's first picture on the canvas.
+// start of navigation to the frame that showed the title screen's first picture on the
+// canvas (page_harness.mjs, firstPictureShown: the same for any build's page).
 //
 //   node measure_first_frame.mjs --page DIR --nalle PATH [--against DIR] [--runs N]
 //
@@ -9,7 +10,8 @@
 // phone-like run: a 360x640 phone with the CPU slowed 4x and the network at 1.6 Mbit/s
 // down, 750 kbit/s up and 150 ms round trips, on a first visit and on a return visit (the
 // service worker's files), the files sent as they are and gzipped (as most servers send them).
-import { kClock, kDesktop, kPhonePortrait, launchChromium, median, openGame, parseArguments, summary } from './page_harness.mjs';
+import { firstPictureShown, kClock, kDesktop, kPhonePortrait, launchChromium, median, parseArguments, summary,
+  watchFirstPicture } from './page_harness.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const argv = process.argv.slice(2);
@@ -21,16 +23,14 @@ const runs = Number(take('--runs', 15));
 const against = take('--against', null);
 const options = parseArguments(argv);
 
-async function firstFrame(page) {
-  await page.waitForFunction(() => window.nallePage && nallePage.firstFrameMs !== null, null, { timeout: 60000 });
-  return page.evaluate(() => nallePage.firstFrameMs);
-}
-
 async function freshRun(server) {
   const browser = await launchChromium();
   try {
-    const { page } = await openGame(browser, `${server.url}?clock=${kClock}`, kDesktop);
-    return await firstFrame(page);
+    const context = await browser.newContext(kDesktop);
+    await watchFirstPicture(context);
+    const page = await context.newPage();
+    await page.goto(`${server.url}?clock=${kClock}`);
+    return await firstPictureShown(page);
   } finally {
     await browser.close();
   }
@@ -40,6 +40,7 @@ async function throttledRun(server) {
   const browser = await launchChromium();
   try {
     const context = await browser.newContext(kPhonePortrait);
+    await watchFirstPicture(context);
     const page = await context.newPage();
     const session = await context.newCDPSession(page);
     await session.send('Network.enable');
@@ -47,7 +48,7 @@ async function throttledRun(server) {
       downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
     await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     await page.goto(`${server.url}?clock=${kClock}`);
-    const first = await firstFrame(page);
+    const first = await firstPictureShown(page);
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       if (!navigator.serviceWorker.controller) {
@@ -55,7 +56,7 @@ async function throttledRun(server) {
       }
     });
     await page.reload();
-    return { first, again: await firstFrame(page) };
+    return { first, again: await firstPictureShown(page) };
   } finally {
     await browser.close();
   }

@@ -9,7 +9,8 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import { tapKey } from './page_keys.mjs';
-import { kClock, kPhonePortrait, launchChromium, openGame, parseArguments, settle, summary } from './page_harness.mjs';
+import { firstPictureShown, kClock, kDesktop, kPhonePortrait, launchChromium, openGame, parseArguments, settle, summary,
+  watchFirstPicture } from './page_harness.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const argv = process.argv.slice(2);
@@ -17,30 +18,39 @@ const runsAt = argv.indexOf('--runs');
 const runs = runsAt >= 0 ? Number(argv.splice(runsAt, 2)[1]) : 15;
 const options = parseArguments(argv);
 
+// Each file raw and gzipped; then what a browser loads of them: every file but the form of
+// the program it does not use (the page loads nalle.wasm.gz where the browser can unpack it,
+// else nalle.wasm), and of those what comes before the first picture.
 function sizes() {
-  let raw = 0;
-  let gzipped = 0;
-  const rows = [];
-  for (const file of fs.readdirSync(options.page).sort()) {
+  const files = fs.readdirSync(options.page).sort().map((file) => {
     const body = fs.readFileSync(path.join(options.page, file));
-    const packed = zlib.gzipSync(body, { level: 9 }).length;
-    raw += body.length;
-    gzipped += packed;
-    rows.push(`  ${file.padEnd(22)} ${String(body.length).padStart(7)} B  gzip -9 ${String(packed).padStart(6)} B`);
-  }
-  rows.push(`  ${'all files'.padEnd(22)} ${String(raw).padStart(7)} B  gzip -9 ${String(gzipped).padStart(6)} B`);
-  return rows.join('\n');
+    return { file, raw: body.length, gzipped: zlib.gzipSync(body, { level: 9 }).length };
+  });
+  const row = (name, raw, gzipped) => `  ${name.padEnd(40)} ${String(raw).padStart(7)} B  gzip -9 ${String(gzipped).padStart(6)} B`;
+  const total = (name, chosen) => row(name, chosen.reduce((sum, f) => sum + f.raw, 0),
+    chosen.reduce((sum, f) => sum + f.gzipped, 0));
+  const firstPicture = ['index.html', 'nalle.js'];
+  return [
+    ...files.map((f) => row(f.file, f.raw, f.gzipped)),
+    total('all files', files),
+    total('a browser that unpacks (no nalle.wasm)', files.filter((f) => f.file !== 'nalle.wasm')),
+    total('a browser that does not (no .gz)', files.filter((f) => f.file !== 'nalle.wasm.gz')),
+    total('to the first picture, unpacking', files.filter((f) => [...firstPicture, 'nalle.wasm.gz'].includes(f.file))),
+    total('to the first picture, not unpacking', files.filter((f) => [...firstPicture, 'nalle.wasm'].includes(f.file))),
+  ].join('\n');
 }
 
 // Each run starts a new browser, so nothing is cached or warmed up; the time is from the
-// start of navigation to the title screen's first picture on the canvas.
+// start of navigation to the frame that showed the title screen's first picture.
 async function firstFrames(server) {
   const times = [];
   for (let run = 0; run < runs; ++run) {
     const browser = await launchChromium();
-    const { page } = await openGame(browser, `${server.url}?clock=${kClock}`);
-    await page.waitForFunction(() => window.nallePage && nallePage.firstFrameMs !== null);
-    times.push(await page.evaluate(() => nallePage.firstFrameMs));
+    const context = await browser.newContext(kDesktop);
+    await watchFirstPicture(context);
+    const page = await context.newPage();
+    await page.goto(`${server.url}?clock=${kClock}`);
+    times.push(await firstPictureShown(page));
     await browser.close();
   }
   return times;

@@ -158,3 +158,34 @@ export function summary(values) {
   return `median ${median(values).toFixed(1)} ms (${Math.min(...values).toFixed(1)} to ` +
     `${Math.max(...values).toFixed(1)}, ${values.length} runs)`;
 }
+
+// The page time the game's first picture was on the screen: the first picture put on a
+// canvas that is not all one colour (the title, not a dark screen before it), taken in the
+// first task after the frame that showed it. Any page the same way, whatever its own
+// scripts note: add this to a context before its page loads.
+export async function watchFirstPicture(context) {
+  await context.addInitScript(() => {
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    const oneColour = (data) => {
+      for (let i = 4; i < data.length; i += 4) {
+        if (data[i] !== data[0] || data[i + 1] !== data[1] || data[i + 2] !== data[2]) return false;
+      }
+      return true;
+    };
+    window.nalleFirstPictureMs = null;
+    let seen = false;
+    CanvasRenderingContext2D.prototype.putImageData = function (image, ...rest) {
+      const result = put.call(this, image, ...rest);
+      if (!seen && !oneColour(image.data)) {
+        seen = true;
+        requestAnimationFrame(() => setTimeout(() => { window.nalleFirstPictureMs = performance.now(); }));
+      }
+      return result;
+    };
+  });
+}
+
+export async function firstPictureShown(page) {
+  await page.waitForFunction(() => window.nalleFirstPictureMs !== null, null, { timeout: 60000 });
+  return page.evaluate(() => window.nalleFirstPictureMs);
+}
