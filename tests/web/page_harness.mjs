@@ -6,6 +6,7 @@
 // DIR holds the built page (scripts/build_web.sh DIR); PATH is the native nalle binary;
 // pictures and screenshots go to --out. Exits 77 (skipped) when Chromium or playwright-core
 // is not installed.
+import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -77,6 +78,40 @@ async function chromium() {
 export async function launchChromium() {
   const { chromium: browserType, executablePath } = await chromium();
   return browserType.launch({ executablePath, args: kChromiumFlags });
+}
+
+// The page as an installed app shows it: Chromium with a profile of its own in folder and
+// the page in an app window (--app: no browser bar, display-mode standalone), driven over
+// the DevTools protocol. Resolves to { browser, context, page, close() }.
+export async function launchAppWindow(folder, url) {
+  const { chromium: browserType, executablePath } = await chromium();
+  // Playwright starts its browsers without the sandbox too (it cannot run as root).
+  const child = spawn(executablePath, ['--headless', '--no-sandbox', '--remote-debugging-port=0',
+    `--user-data-dir=${folder}`, ...kChromiumFlags, `--app=${url}`], { stdio: ['ignore', 'ignore', 'pipe'] });
+  const endpoint = await new Promise((resolve, reject) => {
+    let said = '';
+    child.stderr.on('data', (data) => {
+      said += data;
+      const found = /DevTools listening on (ws:\S+)/.exec(said);
+      if (found) resolve(found[1]);
+    });
+    child.once('exit', (code) => reject(new Error(`chromium --app exited with ${code}: ${said.slice(-300)}`)));
+  });
+  const browser = await browserType.connectOverCDP(endpoint);
+  const context = browser.contexts()[0];
+  const page = context.pages()[0] ?? await context.waitForEvent('page');
+  return {
+    browser, context, page,
+    // Closing a browser connected to only disconnects: Chromium is asked to quit, and waited
+    // for, so that its profile is left alone afterwards.
+    close: async () => {
+      if (child.exitCode !== null || child.signalCode !== null) return;
+      const exited = new Promise((resolve) => child.once('exit', resolve));
+      const session = await browser.newBrowserCDPSession();
+      await session.send('Browser.close').catch(() => child.kill());
+      await exited;
+    },
+  };
 }
 
 // For a file of tests: serves the page's folder and starts Chromium before them, with a

@@ -1,8 +1,9 @@
 // End-to-end test of the page around the game: the browser's own keys, the mute, fullscreen
 // and keyboard buttons, the layout on a phone upright and on its side and on a desktop
-// (screenshots kept in --out), offline play through the service worker, the program packed
-// or as it is, the loading line, a new build replacing the old one, and what Chromium needs
-// to offer installing the page.
+// (screenshots kept in --out), offline play through the service worker in a tab and in an
+// app window as an installed page has it, the program packed or as it is, the first picture,
+// the loading line, a new build replacing the old one, and what Chromium needs to offer
+// installing the page.
 //
 //   node page_shell_test.mjs --page DIR --nalle PATH [--out DIR]
 import fs from 'node:fs';
@@ -13,7 +14,7 @@ import assert from 'node:assert/strict';
 
 import { headlessRun } from './headless_runner.mjs';
 import { pressKey, tapKey } from './page_keys.mjs';
-import { canvasScreenshot, kClock, kDesktop, kPhoneLandscape, kPhonePortrait, launchChromiumProfile,
+import { canvasScreenshot, kClock, kDesktop, kPhoneLandscape, kPhonePortrait, launchAppWindow, launchChromiumProfile,
   openGame, parseArguments, servePageForTests, settle } from './page_harness.mjs';
 import { compareWithRunner } from './screen_image.mjs';
 import { serveFolder } from './static_server.mjs';
@@ -340,6 +341,43 @@ test('after one visit the page loads and plays with the network off', async () =
   assert.equal(again.count, 0, 'the game played again offline is not at the runner\'s title');
   assert.deepEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch/.test(error)), []);
   await context.close();
+});
+
+// Installed, the page runs in a window of its own with no browser bar, so no reload: after
+// one visit, offline and with the server gone, the end of a game and "Pelaa uudelleen" must
+// still give a fresh game at the title.
+test('installed as an app, offline: a lost game\'s Esc and "Pelaa uudelleen" give the title', async () => {
+  let ownServer = await serveFolder(options.page);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'nalle-app-'));
+  const app = await launchAppWindow(profile, `${ownServer.url}?clock=${kClock}`);
+  try {
+    const { context, page } = app;
+    await page.waitForLoadState();
+    assert.equal(await page.evaluate(() => matchMedia('(display-mode: standalone)').matches), true);
+    await installOffline(page);
+    await ownServer.close();
+    ownServer = null;
+    await context.setOffline(true);
+    await page.reload();
+    await settle(page);
+    for (const key of ['Enter', 'Enter', 'v', ...'qwzxcvb']) {
+      await pressKey(key)(page);
+      await settle(page);
+    }
+    await pressKey('Escape')(page);
+    await page.waitForFunction(() => nallePage.stopped, null, { timeout: 20000 });
+    const before = await page.evaluate(() => ({ games: nallePage.games, waits: nallePage.waits }));
+    await page.locator('#again-button').click();
+    await page.waitForFunction(({ games, waits }) => nallePage.games === games + 1 && nallePage.waits > waits, before);
+    await settle(page);
+    const title = headlessRun({ nalle: options.nalle, keys: '', clock: kClock, folder: options.out, name: 'app-again' });
+    const again = await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png);
+    assert.equal(again.count, 0, 'the installed page played again offline is not at the runner\'s title');
+  } finally {
+    await app.close();
+    await ownServer?.close();
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+  }
 });
 
 // The program's files the page fetched itself (not its service worker) before its first picture.
