@@ -623,8 +623,9 @@
       served = true;
     });
     updateButton.addEventListener('click', () => window.location.reload());
-    // Registered once the page has loaded and its first picture is up: the worker fetches
-    // every file of the build, which must not hold back the program's own bytes.
+    // Registered once the page has loaded and the browser has shown its first picture: the
+    // worker fetches every file of the build, which must not hold back the program's own
+    // bytes (a new build's worker can take over before that, so the page listens already).
     const loaded = document.readyState === 'complete' ? Promise.resolve() :
       new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
     Promise.all([loaded, firstPicture]).then(() =>
@@ -668,15 +669,13 @@
     window.addEventListener('orientationchange', fitLayout);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', fitLayout);
     // A touch screen's first layout needs its keyboard's setting. Elsewhere the settings
-    // are read once the first picture is up, as a fresh browser's first look into its
-    // storage takes a few milliseconds (and the keyboard is seldom wanted there); so does
-    // the service worker, which is only registered then.
+    // are read once the browser has shown the first picture, as a fresh browser's first
+    // look into its storage takes a few milliseconds (and the keyboard is seldom wanted
+    // there).
     if (touch) readSettings();
     else showKeyboard();
-    firstPicture.then(() => {
-      readSettings();
-      keepOffline();
-    });
+    firstPicture.then(readSettings);
+    keepOffline();
     // The program's JavaScript loads beside this file; the first game starts once it has run.
     if (window.nalleGame) {
       startGame();
