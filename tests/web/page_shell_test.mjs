@@ -309,6 +309,18 @@ async function installOffline(page) {
   });
 }
 
+// Once the program has ended, "Pelaa uudelleen" (pressed as given) starts a fresh game; the
+// pixels in which it differs from the runner's title.
+async function playAgainToTitle(page, press, name) {
+  await page.waitForFunction(() => nallePage.stopped, null, { timeout: 20000 });
+  const before = await page.evaluate(() => ({ games: nallePage.games, waits: nallePage.waits }));
+  await press(page.locator('#again-button'));
+  await page.waitForFunction(({ games, waits }) => nallePage.games === games + 1 && nallePage.waits > waits, before);
+  await settle(page);
+  const title = headlessRun({ nalle: options.nalle, keys: '', clock: kClock, folder: options.out, name });
+  return (await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png)).count;
+}
+
 test('after one visit the page loads and plays with the network off', async () => {
   const ownServer = await serveFolder(options.page);
   const { context, page, errors } = await openGame(run.browser, `${ownServer.url}?clock=${kClock}`, kPhonePortrait);
@@ -331,14 +343,8 @@ test('after one visit the page loads and plays with the network off', async () =
     await tapKey(key)(page);
     if (key !== 'Escape') await settle(page);
   }
-  await page.waitForFunction(() => nallePage.stopped, null, { timeout: 20000 });
-  const before = await page.evaluate(() => ({ games: nallePage.games, waits: nallePage.waits }));
-  await page.locator('#again-button').tap();
-  await page.waitForFunction(({ games, waits }) => nallePage.games === games + 1 && nallePage.waits > waits, before);
-  await settle(page);
-  const title = headlessRun({ nalle: options.nalle, keys: '', clock: kClock, folder: options.out, name: 'offline-again' });
-  const again = await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png);
-  assert.equal(again.count, 0, 'the game played again offline is not at the runner\'s title');
+  const again = await playAgainToTitle(page, (button) => button.tap(), 'offline-again');
+  assert.equal(again, 0, 'the game played again offline is not at the runner\'s title');
   assert.deepEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch/.test(error)), []);
   await context.close();
 });
@@ -365,14 +371,8 @@ test('installed as an app, offline: a lost game\'s Esc and "Pelaa uudelleen" giv
       await settle(page);
     }
     await pressKey('Escape')(page);
-    await page.waitForFunction(() => nallePage.stopped, null, { timeout: 20000 });
-    const before = await page.evaluate(() => ({ games: nallePage.games, waits: nallePage.waits }));
-    await page.locator('#again-button').click();
-    await page.waitForFunction(({ games, waits }) => nallePage.games === games + 1 && nallePage.waits > waits, before);
-    await settle(page);
-    const title = headlessRun({ nalle: options.nalle, keys: '', clock: kClock, folder: options.out, name: 'app-again' });
-    const again = await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png);
-    assert.equal(again.count, 0, 'the installed page played again offline is not at the runner\'s title');
+    const again = await playAgainToTitle(page, (button) => button.click(), 'app-again');
+    assert.equal(again, 0, 'the installed page played again offline is not at the runner\'s title');
   } finally {
     await app.close();
     await ownServer?.close();
