@@ -10,8 +10,8 @@
 // phone-like run: a 360x640 phone with the CPU slowed 4x and the network at 1.6 Mbit/s
 // down, 750 kbit/s up and 150 ms round trips, on a first visit and on a return visit (the
 // service worker's files), the files sent as they are and gzipped (as most servers send them).
-import { firstPictureShown, kClock, kDesktop, kPhonePortrait, launchChromium, median, parseArguments, summary,
-  watchFirstPicture } from './page_harness.mjs';
+import { firstPictureShown, freshFirstPicture, kClock, kPhonePortrait, launchChromium, median, parseArguments,
+  summary, watchedPage } from './page_harness.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const argv = process.argv.slice(2);
@@ -23,26 +23,11 @@ const runs = Number(take('--runs', 15));
 const against = take('--against', null);
 const options = parseArguments(argv);
 
-async function freshRun(server) {
-  const browser = await launchChromium();
-  try {
-    const context = await browser.newContext(kDesktop);
-    await watchFirstPicture(context);
-    const page = await context.newPage();
-    await page.goto(`${server.url}?clock=${kClock}`);
-    return await firstPictureShown(page);
-  } finally {
-    await browser.close();
-  }
-}
-
 async function throttledRun(server) {
   const browser = await launchChromium();
   try {
-    const context = await browser.newContext(kPhonePortrait);
-    await watchFirstPicture(context);
-    const page = await context.newPage();
-    const session = await context.newCDPSession(page);
+    const page = await watchedPage(browser, kPhonePortrait);
+    const session = await page.context().newCDPSession(page);
     await session.send('Network.enable');
     await session.send('Network.emulateNetworkConditions', { offline: false, latency: 150,
       downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
@@ -69,8 +54,8 @@ try {
   const ours = [];
   const theirs = [];
   for (let run = 0; run < runs; ++run) {
-    ours.push(await freshRun(server));
-    if (other) theirs.push(await freshRun(other));
+    ours.push(await freshFirstPicture(`${server.url}?clock=${kClock}`));
+    if (other) theirs.push(await freshFirstPicture(`${other.url}?clock=${kClock}`));
   }
   console.log(`first frame, fresh headless Chromium, ${options.page}: ${summary(ours)}`);
   if (other) {

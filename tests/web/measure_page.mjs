@@ -9,8 +9,8 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import { tapKey } from './page_keys.mjs';
-import { firstPictureShown, kClock, kDesktop, kPhonePortrait, launchChromium, openGame, parseArguments, settle, summary,
-  watchFirstPicture } from './page_harness.mjs';
+import { freshFirstPicture, kClock, kPhonePortrait, launchChromium, openGame, parseArguments, settle, summary }
+  from './page_harness.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const argv = process.argv.slice(2);
@@ -44,15 +44,7 @@ function sizes() {
 // start of navigation to the frame that showed the title screen's first picture.
 async function firstFrames(server) {
   const times = [];
-  for (let run = 0; run < runs; ++run) {
-    const browser = await launchChromium();
-    const context = await browser.newContext(kDesktop);
-    await watchFirstPicture(context);
-    const page = await context.newPage();
-    await page.goto(`${server.url}?clock=${kClock}`);
-    times.push(await firstPictureShown(page));
-    await browser.close();
-  }
+  for (let run = 0; run < runs; ++run) times.push(await freshFirstPicture(`${server.url}?clock=${kClock}`));
   return times;
 }
 

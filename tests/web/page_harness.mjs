@@ -197,8 +197,9 @@ export function summary(values) {
 // The page time the game's first picture was on the screen: the first picture put on a
 // canvas that is not all one colour (the title, not a dark screen before it), taken in the
 // first task after the frame that showed it. Any page the same way, whatever its own
-// scripts note: add this to a context before its page loads.
-export async function watchFirstPicture(context) {
+// scripts note: a new page in a context of its own, watched from before it loads anything.
+export async function watchedPage(browser, contextOptions) {
+  const context = await browser.newContext(contextOptions);
   await context.addInitScript(() => {
     const put = CanvasRenderingContext2D.prototype.putImageData;
     const oneColour = (data) => {
@@ -218,9 +219,23 @@ export async function watchFirstPicture(context) {
       return result;
     };
   });
+  return context.newPage();
 }
 
 export async function firstPictureShown(page) {
   await page.waitForFunction(() => window.nalleFirstPictureMs !== null, null, { timeout: 60000 });
   return page.evaluate(() => window.nalleFirstPictureMs);
+}
+
+// The first picture of a page at url in a freshly started browser on a desktop, so that
+// nothing is cached or warmed up.
+export async function freshFirstPicture(url) {
+  const browser = await launchChromium();
+  try {
+    const page = await watchedPage(browser, kDesktop);
+    await page.goto(url);
+    return await firstPictureShown(page);
+  } finally {
+    await browser.close();
+  }
 }
