@@ -11,7 +11,7 @@
 // down, 750 kbit/s up and 150 ms round trips, on a first visit and on a return visit (the
 // service worker's files), the files sent as they are and gzipped (as most servers send them).
 import { firstPictureShown, freshFirstPicture, kClock, kPhonePortrait, launchChromium, median, parseArguments,
-  summary, watchedPage } from './page_harness.mjs';
+  summary, watchedPage, workerControls } from './page_harness.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const argv = process.argv.slice(2);
@@ -34,12 +34,7 @@ async function throttledRun(server) {
     await session.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     await page.goto(`${server.url}?clock=${kClock}`);
     const first = await firstPictureShown(page);
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-      }
-    });
+    await workerControls(page);
     await page.reload();
     return { first, again: await firstPictureShown(page) };
   } finally {

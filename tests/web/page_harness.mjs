@@ -227,6 +227,16 @@ export async function firstPictureShown(page) {
   return page.evaluate(() => window.nalleFirstPictureMs);
 }
 
+// Until the page's service worker keeps its files and controls the page.
+export async function workerControls(page) {
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    }
+  });
+}
+
 // The first picture of a page at url in a freshly started browser on a desktop, so that
 // nothing is cached or warmed up.
 export async function freshFirstPicture(url) {

@@ -15,12 +15,22 @@ import assert from 'node:assert/strict';
 import { headlessRun } from './headless_runner.mjs';
 import { pressKey, tapKey } from './page_keys.mjs';
 import { canvasScreenshot, kClock, kDesktop, kPhoneLandscape, kPhonePortrait, launchAppWindow, launchChromiumProfile,
-  openGame, parseArguments, servePageForTests, settle } from './page_harness.mjs';
+  openGame, parseArguments, servePageForTests, settle, workerControls } from './page_harness.mjs';
 import { compareWithRunner } from './screen_image.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const options = parseArguments(process.argv.slice(2));
 const run = servePageForTests(options.page);  // run.server, run.browser, run.imagePage
+
+// A finger put down in the middle of what selector names, and left there; the DevTools
+// session that lifts it.
+async function touchStart(context, page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  const session = await context.newCDPSession(page);
+  const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  return session;
+}
 
 // Records, after the page's own handler, whether each keydown was kept from the browser.
 async function watchKeydowns(page) {
@@ -245,10 +255,7 @@ for (const [label, contextOptions, sizes] of kViewports) {
     if (touch) {
       await t.test('a key acts as the finger goes down, with no delay for a double tap', async () => {
         const keys = await page.evaluate(() => nallePage.keys);
-        const box = await page.locator('#keyboard button[data-key="q"]').boundingBox();
-        const session = await context.newCDPSession(page);
-        const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-        await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+        const session = await touchStart(context, page, '#keyboard button[data-key="q"]');
         await page.waitForFunction((before) => nallePage.keys === before + 1, keys);
         await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
         await page.waitForTimeout(100);
@@ -256,10 +263,7 @@ for (const [label, contextOptions, sizes] of kViewports) {
       });
       await t.test('Esc acts only on a whole tap, not as the finger goes down', async () => {
         const keys = await page.evaluate(() => nallePage.keys);
-        const box = await page.locator('button[data-key="Escape"]').boundingBox();
-        const session = await context.newCDPSession(page);
-        const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-        await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+        const session = await touchStart(context, page, 'button[data-key="Escape"]');
         await page.waitForTimeout(100);
         assert.equal(await page.evaluate(() => nallePage.keys), keys, 'Esc acted before the finger was lifted');
         await session.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
@@ -301,12 +305,7 @@ test('the page names itself in Finnish and labels what it shows', async () => {
 // Loads the page once, then waits until its service worker keeps the files and controls it.
 async function installOffline(page) {
   await settle(page);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) => navigator.serviceWorker.addEventListener('controllerchange', resolve));
-    }
-  });
+  await workerControls(page);
 }
 
 // Once the program has ended, "Pelaa uudelleen" (pressed as given) starts a fresh game; the
