@@ -1,0 +1,137 @@
+// The page's side of the bridge the program calls (page_library.js), with what the page
+// notes of the game as it goes.
+const kSoundsKept = 1000;
+
+const nallePage = {
+  frames: 0,          // pictures shown
+  firstFrameMs: null, // page time of the first picture
+  lastFrameMs: null,  // page time of the last picture
+  keys: 0,            // keys handed to the game
+  waits: 0,           // times the game has waited for a key
+  keysAtWait: 0,      // keys handed over before the last wait: all of them taken and done
+  games: 0,           // games started on the page
+  sounds: [],         // [frequency, seconds] of the last square waves this game sounded
+  announcements: [],  // the screen text's changes, as a screen reader is told them
+  lastKeyMs: null,    // page time the last key handed to the game was pressed
+  frameAfterKeyMs: null, // page time of the first picture shown after that key
+  lastWaitMs: null,   // page time of the last wait for a key
+  muted: false,
+  stopped: false,
+  message: '',
+
+  present(rgba, width, height) {
+    if (width !== canvas.width || height !== canvas.height) return;  // a size already left
+    // The program's own pixels, not a copy of them.
+    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    this.lastFrameMs = performance.now();
+    if (this.lastKeyMs !== null && this.frameAfterKeyMs === null) this.frameAfterKeyMs = this.lastFrameMs;
+    if (this.frames++ === 0) {
+      this.firstFrameMs = this.lastFrameMs;
+      // Once the browser has shown it (a frame later): the picture at full size, the
+      // column beside it, and whatever waited for the first picture.
+      requestAnimationFrame(() => requestAnimationFrame(() => {
+        fullSize = true;
+        sideDue = true;
+        fitLayout();
+        loadResults();
+        pictureShown();
+      }));
+    }
+    if (!status.hidden && !this.stopped) show('');
+  },
+
+  // Wakes the game after the time, or with wakeOnKey at the next frame or key.
+  sleep(milliseconds, wakeOnKey, wakeUp) {
+    let woken = false;
+    const wake = () => {
+      if (woken) return;
+      woken = true;
+      if (keyWaker === wake) keyWaker = null;
+      wakeUp();
+    };
+    if (wakeOnKey) {
+      keyWaker = wake;
+      requestAnimationFrame(wake);
+    } else {
+      setTimeout(wake, milliseconds);
+    }
+  },
+
+  // Muted sounds still take their time: the game's pace does not change.
+  sound(frequency, seconds) {
+    if (!audio || audio.state !== 'running') return;
+    const start = Math.max(audio.currentTime, soundsEnd);
+    soundsEnd = start + seconds;
+    if (frequency <= 0 || seconds <= 0) return;
+    const oscillator = audio.createOscillator();
+    const gain = audio.createGain();
+    oscillator.type = 'square';
+    oscillator.frequency.value = frequency;
+    gain.gain.value = kVolume;
+    oscillator.connect(gain).connect(speaker);
+    oscillator.start(start);
+    oscillator.stop(start + seconds);
+    this.sounds.push([frequency, seconds]);
+    if (this.sounds.length > kSoundsKept) this.sounds.shift();
+  },
+
+  // The speaker's loudness now: 0 when muted, 1 otherwise (null before the first key).
+  speakerGain() {
+    return speaker ? speaker.gain.value : null;
+  },
+
+  // The game waits for a key; until the picture has its full size the page is not done.
+  waiting() {
+    if (!fullSize) return;
+    this.waits++;
+    this.keysAtWait = this.keys;
+    this.lastWaitMs = performance.now();
+  },
+
+  // The end of the program: after the player's ESC the screen goes dark as the PC's
+  // text screen would; a reason (an error) is shown over the picture left as it was.
+  // Either way a new game is one tap or Enter away.
+  stop(message) {
+    this.stopped = true;
+    this.message = message;
+    game = null;
+    keyWaker = null;
+    if (message) {
+      console.error(message);
+      show('Peli pysähtyi (the game stopped): ' + message, true);
+    } else {
+      context.fillStyle = '#000';
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      showScreenText('');
+      show('Peli päättyi. (The game has ended.)', true);
+    }
+    if (window.nalleRecording?.replaying) window.nalleRecording.ended();
+    showKeyboard();
+  },
+
+  // A fresh game from the title, in place; with a recording waiting in recording.js, its
+  // replay. After a new build has taken the page over, the page loads it instead.
+  newGame() {
+    if (newBuild) {
+      window.location.reload();
+      return;
+    }
+    startGame();
+  },
+};
+
+// The calls one instance makes into the page: those of an instance the page has left
+// (a replay stopped half-way) do nothing, and its sleeps never wake it again.
+function bridgeFor(instance) {
+  const live = () => instance === generation;
+  return {
+    present: (rgba, width, height) => live() && nallePage.present(rgba, width, height),
+    screenText: (text) => live() && showScreenText(text),
+    sleep: (milliseconds, wakeOnKey, wakeUp) => live() &&
+      nallePage.sleep(milliseconds, wakeOnKey, () => live() && wakeUp()),
+    sound: (frequency, seconds) => live() && nallePage.sound(frequency, seconds),
+    waiting: () => live() && nallePage.waiting(),
+    stop: (message) => live() && nallePage.stop(message),
+  };
+}

@@ -1,0 +1,45 @@
+// ---- The screen's text for screen readers: one element for each phrase, by its place on
+// the screen. Only the phrases that changed are touched, so a screen reader says each
+// change once and nothing at all when the game redraws the same text.
+const kAnnouncementsKept = 100;
+const phrases = new Map();  // "row column" -> element
+
+function shownPhrases() {
+  return new Map([...phrases].map(([place, element]) => [place, element.textContent]));
+}
+
+function showScreenText(text) {
+  const wanted = new Map();
+  for (const line of text.split('\n')) {
+    const match = /^(\d+) (\d+) (.*)$/.exec(line);
+    if (match) wanted.set(`${match[1]} ${match[2]}`, match[3]);
+  }
+  markTriedLetters(wanted);
+  const changed = [];
+  for (const [place, element] of phrases) {
+    if (!wanted.has(place)) {
+      element.remove();
+      phrases.delete(place);
+    }
+  }
+  const order = (place) => place.split(' ').map(Number).reduce((row, column) => row * 100 + column);
+  for (const [place, words] of wanted) {
+    let element = phrases.get(place);
+    if (element && element.textContent === words) continue;
+    changed.push(words);
+    if (element) {
+      element.textContent = words;
+      continue;
+    }
+    element = document.createElement('p');
+    element.dataset.place = place;
+    element.textContent = words;
+    const next = [...phrases.entries()].filter(([other]) => order(other) > order(place))
+      .sort(([a], [b]) => order(a) - order(b))[0];
+    screenText.insertBefore(element, next ? next[1] : null);
+    phrases.set(place, element);
+  }
+  if (changed.length === 0) return;
+  nallePage.announcements.push(changed.join('\n'));
+  if (nallePage.announcements.length > kAnnouncementsKept) nallePage.announcements.shift();
+}
