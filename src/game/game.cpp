@@ -80,7 +80,10 @@ Game::Step Game::chooseMode()
         printModePrompt(screen());
         state_.mode = platform_.readKey();
         const std::string mode = upperCase(state_.mode);
-        if (mode == "V" || mode == "K") return Step::AdvanceRound;
+        if (mode == "V" || mode == "K") {
+            platform_.observer().gameStarted(mode[0]);
+            return Step::AdvanceRound;
+        }
     }
 }
 
@@ -131,6 +134,7 @@ void Game::resetAll()
 
 Game::Step Game::leaveToSystem()
 {
+    platform_.observer().programLeft();
     platform_.exitToSystem();
     return Step::Exit;
 }

@@ -60,6 +60,9 @@ private:
     Platform& platform_;
     Screen& screen() { return platform_.screen; }
     GameState state_;
+    // The key being judged as the player typed it, before the game upper-cases it: the
+    // observer is told both.
+    KeyText typedKey_;
 };
 
 }  // namespace nalle

@@ -14,6 +14,7 @@ Game::Step Game::pollLetter()
 
 Game::Step Game::judgeLetter()
 {
+    typedKey_ = state_.letter;
     if (upperCase(state_.letter) == "\x84") state_.letter.assign(1, '\x8E');  // ä -> Ä
     if (upperCase(state_.letter) == "\x94") state_.letter.assign(1, '\x99');  // ö -> Ö
     const std::string letter = upperCase(state_.letter);
@@ -30,19 +31,30 @@ Game::Step Game::judgeLetter()
         screen().printText(letter, true);
     }
 
-    if (hasCharacter(state_.found, letter)) return Step::PollLetter;
+    if (hasCharacter(state_.found, letter)) {
+        platform_.observer().keyJudged(typedKey_, letter, KeyVerdict::RepeatedRight);
+        return Step::PollLetter;
+    }
     for (char c : answer)
         if (letter.size() == 1 && c == letter[0]) state_.hits += letter;
     state_.found += state_.hits;
     state_.hits.clear();
-    if (state_.found.size() == answer.size()) return Step::WordComplete;
+    platform_.observer().keyJudged(typedKey_, letter, KeyVerdict::Right);
+    if (state_.found.size() == answer.size()) {
+        platform_.observer().wordCompleted();
+        return Step::WordComplete;
+    }
     return Step::PollLetter;
 }
 
 Game::Step Game::wrongLetter()
 {
     const std::string letter = upperCase(state_.letter);
-    if (hasCharacter(state_.tried, letter)) return Step::PollLetter;
+    if (hasCharacter(state_.tried, letter)) {
+        platform_.observer().keyJudged(typedKey_, letter, KeyVerdict::RepeatedWrong);
+        return Step::PollLetter;
+    }
+    platform_.observer().keyJudged(typedKey_, letter, KeyVerdict::Wrong);
     state_.errors += 1;
     platform_.tone(37, 1);
     state_.tried += letter;

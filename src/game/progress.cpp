@@ -80,6 +80,7 @@ Game::Step Game::showLoss()
     screen().printText(upperCase(state_.answers[pickIndex()]), true);
     platform_.delay(501);
     printEndPrompt(screen());
+    platform_.observer().gameEnded(GameEnd::Lost);
     return Step::AwaitNewGame;
 }
 
@@ -98,6 +99,7 @@ Game::Step Game::honeyWin()
     screen().printText(" Nalle sai hunajansa!", true);
     platform_.playTune("O3CDEFGAC");
     printEndPrompt(screen());
+    platform_.observer().gameEnded(GameEnd::Won);
     return Step::AwaitNewGame;
 }
 

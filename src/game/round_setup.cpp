@@ -42,6 +42,7 @@ Game::Step Game::setUpRound()
     } while (state_.answerLen < 2);
     screen().fillBox(2, 132, 180, 199, 0);
     screen().box(1, 1, 319, 199, 3);
+    platform_.observer().roundStarted(static_cast<int>(pickIndex()));
     return Step::ShowRound;
 }
 

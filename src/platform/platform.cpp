@@ -39,6 +39,12 @@ float Platform::clockSeconds()
     return static_cast<float>(host_.clockSeconds());
 }
 
+GameObserver& GameObserver::none()
+{
+    static GameObserver nobody;
+    return nobody;
+}
+
 void Platform::resetBuffers()
 {
     markerPatch.clear();

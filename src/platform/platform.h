@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "block_buffer.h"
+#include "game_observer.h"
 #include "host.h"
 #include "key_queue.h"
 #include "random.h"
@@ -14,7 +15,10 @@ namespace nalle {
 // the keyboard, pauses, sound, the clock and random numbers.
 class Platform {
 public:
-    Platform(Screen& screen, KeyQueue& keys, Host& host) : screen(screen), keys_(keys), host_(host) {}
+    Platform(Screen& screen, KeyQueue& keys, Host& host, GameObserver& observer = GameObserver::none())
+        : screen(screen), keys_(keys), host_(host), observer_(observer)
+    {
+    }
 
     Screen& screen;
     BlockBuffer markerPatch;  // buffer 1: the map under the place marker
@@ -30,12 +34,15 @@ public:
     void randomize(float seed) { random_.randomize(seed); }
     float rnd() { return random_.rnd(); }
     void exitToSystem() { host_.exitToSystem(); }
+    // Where the game tells what happened in it (game_observer.h).
+    GameObserver& observer() { return observer_; }
     // The platform side of resetAll: both block buffers cleared.
     void resetBuffers();
 
 private:
     KeyQueue& keys_;
     Host& host_;
+    GameObserver& observer_;
     Random random_;
 };
 
