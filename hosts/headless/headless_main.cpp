@@ -19,7 +19,7 @@
 #include "play_outcome.h"
 #include "help/program_help.h"
 #include "screen.h"
-#include "summary/summary_host.h"
+#include "summary/game_summarizer.h"
 #include "summary/summary_lines.h"
 
 namespace nalle {
@@ -44,9 +44,9 @@ double startClock(const HeadlessOptions& options, const KeyScript& script)
 }
 
 // Plays the game until it exits, the script runs out or it fails; the exit code.
-int playGame(Screen& screen, KeyQueue& keys, Host& host)
+int playGame(Screen& screen, KeyQueue& keys, Host& host, GameObserver& observer = GameObserver::none())
 {
-    Platform platform(screen, keys, host);
+    Platform platform(screen, keys, host, observer);
     Game game(platform);
     return playOutcome([&] { game.run(); });
 }
@@ -96,11 +96,10 @@ int runHeadless(int argc, char** argv)
         int exitCode = 0;
         if (options.summaryPath) {
             // Virtual milliseconds: the same script gives the same summary.
-            SummaryHost observer(
-                host, screen, [&] { return host.elapsedMilliseconds(); },
-                [&](const GameSummary& game) { outputs.appendSummary(summaryLines(game)); });
-            exitCode = playGame(screen, keys, observer);
-            observer.finish();
+            GameSummarizer summarizer([&] { return host.elapsedMilliseconds(); },
+                                      [&](const GameSummary& game) { outputs.appendSummary(summaryLines(game)); });
+            exitCode = playGame(screen, keys, host, summarizer);
+            summarizer.finish();
         } else {
             exitCode = playGame(screen, keys, host);
         }

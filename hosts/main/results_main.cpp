@@ -13,7 +13,7 @@
 #include "recording/recording_file.h"
 #include "screen.h"
 #include "summary/results_table.h"
-#include "summary/summary_host.h"
+#include "summary/game_summarizer.h"
 
 namespace nalle {
 
@@ -28,10 +28,9 @@ std::vector<GameSummary> replayGames(const KeyScript& script)
     host.keepEvents(false);
     host.addSteps(script.steps());
     std::vector<GameSummary> games;
-    SummaryHost observer(
-        host, screen, [&] { return host.elapsedMilliseconds(); },
-        [&](const GameSummary& game) { games.push_back(game); });
-    Platform platform(screen, keys, observer);
+    GameSummarizer observer([&] { return host.elapsedMilliseconds(); },
+                            [&](const GameSummary& game) { games.push_back(game); });
+    Platform platform(screen, keys, host, observer);
     Game game(platform);
     try {
         game.run();

@@ -26,7 +26,7 @@
 #include "quiet_stderr.h"
 #include "recording/recording_host.h"
 #include "screen.h"
-#include "summary/summary_host.h"
+#include "summary/game_summarizer.h"
 #include "speaker.h"
 #include "time_of_day.h"
 #include "window_display.h"
@@ -100,6 +100,7 @@ public:
         recording_ = startHistoryRecording(*folder_, std::time(nullptr), static_cast<long>(::getpid()));
         if (!recording_) return;
         trimHistory(*folder_, HistoryLimits{}, recording_->path);
+        observer_.emplace([] { return std::int64_t{0}; }, [](const GameSummary&) {});
     }
     ~KeptPlay()
     {
@@ -114,19 +115,13 @@ public:
     KeptPlay& operator=(const KeptPlay&) = delete;
 
     RecordingFile* file() { return recording_ ? recording_->file.get() : nullptr; }
-    // The host the game plays through: an observer round the recording one, which only
-    // looks, to tell whether a game was played.
-    Host& host(Host& inner, const Screen& screen)
-    {
-        if (!recording_) return inner;
-        observer_.emplace(inner, screen, [] { return std::int64_t{0}; }, [](const GameSummary&) {});
-        return *observer_;
-    }
+    // What the game tells, heard only to know whether a game was played.
+    GameObserver& observer() { return observer_ ? static_cast<GameObserver&>(*observer_) : GameObserver::none(); }
 
 private:
     std::optional<std::filesystem::path> folder_;
     std::optional<HistoryRecording> recording_;
-    std::optional<SummaryHost> observer_;
+    std::optional<GameSummarizer> observer_;
 };
 
 void showIllegalFunctionCall(const IllegalFunctionCall& error, SDL_Window* window)
@@ -165,7 +160,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
     }
     if (recording.replay) host.replay(*recording.replay);
     Host& recorded = recorder ? static_cast<Host&>(*recorder) : host;
-    Platform platform(screen, keys, kept ? kept->host(recorded, screen) : recorded);
+    Platform platform(screen, keys, recorded, kept ? kept->observer() : GameObserver::none());
     Game game(platform);
     SDL_StartTextInput();
     try {

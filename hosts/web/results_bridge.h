@@ -1,10 +1,16 @@
 #pragma once
 
-// The results panel's side of the page (results_library.js, results.js).
+// The results panel's and the on-screen keys' side of the page (results_library.js,
+// results.js, page.js).
 extern "C" {
 
 // A game is over: its summary as JSON Lines (hosts/headless/README.md, --summary), UTF-8.
 void nalle_page_game_summary(const char* lines);
 // A new game has started: the panel of the last one goes.
 void nalle_page_game_started();
+// A round is shown: the marks of the last round's keys go.
+void nalle_page_round_started();
+// A key of the round was judged: the letter the game compared (UTF-8) and 1 if it is in
+// the answer, 0 if not.
+void nalle_page_key_judged(const char* letter, int right);
 }

@@ -47,8 +47,8 @@ int runGame(const nalle::WebOptions& options)
         return 2;
     }
     replaying = recording->replaying();
-    static nalle::WebSummary summary(recording->host(), screen);
-    static nalle::Platform platform(screen, keyQueue, summary.host());
+    static nalle::WebSummary summary;
+    static nalle::Platform platform(screen, keyQueue, recording->host(), summary);
     static nalle::Game game(platform);
     try {
         game.run();

@@ -1,9 +1,11 @@
 #include "web_summary.h"
 
 #include <ctime>
+#include <string>
 
 #include "results_bridge.h"
 #include "summary/summary_lines.h"
+#include "text/cp437.h"
 
 namespace nalle {
 
@@ -18,11 +20,32 @@ std::int64_t monotonicMilliseconds()
 
 }  // namespace
 
-WebSummary::WebSummary(Host& host, const Screen& screen)
-    : observer_(host, screen, monotonicMilliseconds,
-                [](const GameSummary& game) { nalle_page_game_summary(summaryLines(game).c_str()); })
+WebSummary::WebSummary()
+    : summarizer_(monotonicMilliseconds,
+                  [](const GameSummary& game) { nalle_page_game_summary(summaryLines(game).c_str()); })
 {
-    observer_.setOnGameStart([] { nalle_page_game_started(); });
+}
+
+void WebSummary::gameStarted(char mode)
+{
+    summarizer_.gameStarted(mode);
+    nalle_page_game_started();
+}
+
+void WebSummary::roundStarted(int place)
+{
+    summarizer_.roundStarted(place);
+    nalle_page_round_started();
+}
+
+void WebSummary::keyJudged(const KeyText& typed, const KeyText& letter, KeyVerdict verdict)
+{
+    summarizer_.keyJudged(typed, letter, verdict);
+    // The letter as the game compared it, each byte its code page 437 glyph, in UTF-8.
+    std::string shown;
+    for (char c : letter) appendUtf8(shown, unicodeFromCp437(static_cast<std::uint8_t>(c)));
+    const bool right = verdict == KeyVerdict::Right || verdict == KeyVerdict::RepeatedRight;
+    nalle_page_key_judged(shown.c_str(), right ? 1 : 0);
 }
 
 }  // namespace nalle

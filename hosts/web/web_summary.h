@@ -1,24 +1,30 @@
 #pragma once
 
-#include "host.h"
-#include "screen.h"
-#include "summary/summary_host.h"
+#include "game_observer.h"
+#include "summary/game_summarizer.h"
 
 namespace nalle {
 
-// The summary of each game for the page's results panel: the page gets a game's lines when
-// the game is over (never before, so no answer reaches the page while its round is played)
-// and a word when the next game starts.
-class WebSummary {
+// What the page hears of the game: the summary of each game for the results panel, which
+// gets a game's lines when the game is over (never before, so no answer reaches the page
+// while its round is played) and a word when the next game starts; and each key's verdict
+// in a round, for the marks on the on-screen keys.
+class WebSummary final : public GameObserver {
 public:
-    WebSummary(Host& host, const Screen& screen);
+    WebSummary();
 
-    Host& host() { return observer_; }
+    void gameStarted(char mode) override;
+    void roundStarted(int place) override;
+    void keyJudged(const KeyText& typed, const KeyText& letter, KeyVerdict verdict) override;
+    void wordCompleted() override { summarizer_.wordCompleted(); }
+    void gameEnded(GameEnd end) override { summarizer_.gameEnded(end); }
+    void programLeft() override { summarizer_.programLeft(); }
+
     // The program has ended: a game still open is over, as left.
-    void finish() { observer_.finish(); }
+    void finish() { summarizer_.finish(); }
 
 private:
-    SummaryHost observer_;
+    GameSummarizer summarizer_;
 };
 
 }  // namespace nalle

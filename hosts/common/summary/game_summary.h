@@ -18,7 +18,9 @@ struct RoundSummary {
     std::string wrong;       // the wrong letters as shown after "EI SOVI:", in the order typed
     int misses = 0;          // keys that added to that list (an extended key adds two characters)
     std::string keys;        // every key typed in the round, in key-script notation
-    std::int64_t milliseconds = 0;  // from the round's first showing to its end
+    // From the round's showing to the key that ended it (its word's last letter, the
+    // seventh wrong letter), or to the leaving.
+    std::int64_t milliseconds = 0;
 
     bool operator==(const RoundSummary&) const = default;
 };
@@ -30,6 +32,7 @@ struct GameSummary {
     char mode = 'V';          // V: countries written for capitals; K: capitals for countries
     GameOutcome outcome = GameOutcome::Left;
     std::vector<RoundSummary> rounds;
+    std::int64_t startMilliseconds = 0;  // when the mode key was taken, from the run's start
     std::int64_t milliseconds = 0;  // from the mode key to the end prompt (or the leaving)
 
     int words() const;   // rounds solved

@@ -8,7 +8,7 @@
 #include "platform.h"
 #include "recording/key_script.h"
 #include "screen.h"
-#include "summary/summary_host.h"
+#include "summary/game_summarizer.h"
 
 namespace nalle::testing {
 
@@ -21,10 +21,9 @@ inline std::vector<GameSummary> summariesOf(const std::string& script, double st
     host.keepEvents(false);
     host.addKeys(parseKeyScript(script));
     std::vector<GameSummary> games;
-    SummaryHost summary(
-        host, screen, [&] { return static_cast<std::int64_t>(host.elapsedSeconds() * 1000); },
-        [&](const GameSummary& game) { games.push_back(game); });
-    Platform platform(screen, keys, summary);
+    GameSummarizer summary([&] { return static_cast<std::int64_t>(host.elapsedSeconds() * 1000); },
+                           [&](const GameSummary& game) { games.push_back(game); });
+    Platform platform(screen, keys, host, summary);
     Game game(platform);
     try {
         game.run();

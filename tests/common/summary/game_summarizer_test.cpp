@@ -214,55 +214,40 @@ TEST(SummaryOfScripts, ARoundStillPlayedWhenTheRunEndsIsUnsolvedWithItsAnswer)
     EXPECT_EQ(round.answer, placeTable()[round.place - 1].country);
 }
 
-// A host that does nothing: the screen below is drawn by the test, as the game would.
-class StillHost final : public Host {
-public:
-    void waitForInput() override {}
-    void delay(int) override {}
-    void tone(int, double) override {}
-    void playTune(std::string_view, const std::vector<Note>&) override {}
-    double clockSeconds() override { return 0.0; }
-    void exitToSystem() override {}
+// The seventh wrong key ends the game whatever it is: a blank, ESC and ENTER are guesses in
+// a round like any letter, and a repeated wrong key before it costs nothing.
+struct SeventhKeyCase {
+    const char* what;
+    const char* keys;      // typed in the round
+    const char* recorded;  // the round's keys as the summary writes them
+    const char* wrong;     // as the list after "EI SOVI:" shows them
 };
 
-void printAt(Screen& screen, int row, int column, std::string_view cp437)
-{
-    screen.locate(row, column);
-    screen.printText(cp437, false);
-}
+const SeventhKeyCase kSeventhKeyCases[] = {
+    {"a blank", "123456 ", "123456 ", "123456 "},
+    {"ESC", "123456{ESC}", "123456{ESC}", "123456←"},
+    {"ENTER", "123456{ENTER}", "123456{ENTER}", "123456♪"},
+    {"a repeat before it", "1123456 ", "1123456 ", "123456 "},
+    {"a repeat and an extended key", "12{UP}23456", "12{UP}23456", "12 H3456"},
+};
 
-TEST(SummaryOfScreens, ASolvedRoundStaysOneRoundWhileItsPromptStands)
+TEST(SummaryOfScripts, CountsTheSeventhWrongKeyWhateverItIs)
 {
-    Screen screen;
-    screen.setScreenMode(1);
-    StillHost still;
-    std::vector<GameSummary> games;
-    SummaryHost summary(still, screen, [] { return std::int64_t{0}; },
-                        [&](const GameSummary& game) { games.push_back(game); });
-    printAt(screen, 5, 3, "JOS HALUAT KIRJOITTAA VALTIOI-");
-    summary.keyTaken("v");
-    screen.clearScreen();
-    printAt(screen, 18, 5, "KABUL");
-    printAt(screen, 22, 2, "EI SOVI:");
-    summary.waitForInput();
-    printAt(screen, 23, 2, "1=UUSI  <ESC>=SYSTEM");
-    summary.waitForInput();
-    // The screen changes elsewhere while the prompt waits: still the same solved round.
-    screen.plot(100, 50, 3);
-    summary.waitForInput();
-    summary.keyTaken("1");
-    screen.clearScreen();
-    printAt(screen, 18, 5, "PRAHA");
-    printAt(screen, 22, 2, "EI SOVI:");
-    summary.waitForInput();
-    summary.finish();
-    ASSERT_EQ(games.size(), 1u);
-    ASSERT_EQ(games[0].rounds.size(), 2u);
-    EXPECT_EQ(games[0].rounds[0].question, "KABUL");
-    EXPECT_TRUE(games[0].rounds[0].solved);
-    EXPECT_EQ(games[0].rounds[1].question, "PRAHA");
-    EXPECT_FALSE(games[0].rounds[1].solved);
-    EXPECT_EQ(games[0].rounds[1].answer, "TSEKKOSLOVAKIA");
+    for (const char* mode : {"v", "k"}) {
+        for (const SeventhKeyCase& c : kSeventhKeyCases) {
+            SCOPED_TRACE(std::string(mode) + ", " + c.what);
+            const std::vector<GameSummary> games =
+                summariesOf(std::string("{ENTER}{ENTER}") + mode + c.keys, 12 * 3600.0);
+            ASSERT_EQ(games.size(), 1u);
+            EXPECT_EQ(games[0].outcome, GameOutcome::Lost);
+            ASSERT_EQ(games[0].rounds.size(), 1u);
+            const RoundSummary& round = games[0].rounds[0];
+            EXPECT_FALSE(round.solved);
+            EXPECT_EQ(round.misses, 7);
+            EXPECT_EQ(round.keys, c.recorded);
+            EXPECT_EQ(round.wrong, c.wrong);
+        }
+    }
 }
 
 }  // namespace
