@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "exit_codes.h"
 #include "game.h"
 #include "headless_host.h"
 #include "headless_options.h"
@@ -25,9 +26,6 @@
 namespace nalle {
 
 namespace {
-
-constexpr int kBadInput = 2;
-constexpr int kGameError = 1;
 
 // The script's text is kept as read; its steps are read from it as the game takes them.
 KeyScript readScript(const HeadlessOptions& options)
@@ -93,7 +91,7 @@ int runHeadless(int argc, char** argv)
         host.addSteps(script.steps());
         host.watchColours(screen);
         outputs.attach(host);
-        int exitCode = 0;
+        int exitCode = kExitDone;
         if (options.summaryPath) {
             // Virtual milliseconds: the same script gives the same summary.
             GameSummarizer summarizer([&] { return host.elapsedMilliseconds(); },
@@ -115,9 +113,9 @@ int runHeadless(int argc, char** argv)
         complain(error);
     } catch (const std::exception& error) {
         complain(error);
-        return kGameError;
+        return kExitFailure;
     }
-    return kBadInput;
+    return kExitBadInput;
 }
 
 }  // namespace nalle

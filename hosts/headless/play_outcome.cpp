@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "exit_codes.h"
 #include "host.h"
 #include "illegal_function_call.h"
 
@@ -15,9 +16,9 @@ int playOutcome(const std::function<void()>& play)
         return stop.exitCode;
     } catch (const IllegalFunctionCall& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        return 1;
+        return kExitFailure;
     }
-    return 0;
+    return kExitDone;
 }
 
 }  // namespace nalle

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exit_codes.h"
 #include "game.h"
 #include "headless_host.h"
 #include "history/game_history.h"
@@ -68,7 +69,7 @@ int printResults()
     }
     std::fputs(resultsTable(kept).c_str(), stdout);
     if (folder) std::printf("\nPelit pidetään tallessa kansiossa %s\n", folder->string().c_str());
-    return 0;
+    return kExitDone;
 }
 
 }  // namespace nalle

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "exit_codes.h"
 #include "window_options.h"
 
 #ifndef NALLE_VERSION
@@ -22,7 +23,6 @@
 namespace nalle {
 namespace {
 
-constexpr int kExitFailure = 1;
 constexpr const char* kWindowProgram = "nalle-window";
 
 void sayProblem(const std::string& line)

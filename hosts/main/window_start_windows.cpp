@@ -22,7 +22,6 @@
 namespace nalle {
 namespace {
 
-constexpr int kExitFailure = 1;
 constexpr DWORD kPollMilliseconds = 50;
 constexpr DWORD kCloseGraceMilliseconds = 3000;
 

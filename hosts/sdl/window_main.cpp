@@ -15,6 +15,7 @@
 
 #include "display_check.h"
 #include "display_loss.h"
+#include "exit_codes.h"
 #include "files/end_signals.h"
 #include "files/out_of_memory.h"
 #include "game.h"
@@ -41,9 +42,6 @@
 
 namespace nalle {
 namespace {
-
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
 
 void sayProblem(const std::string& line)
 {
@@ -171,7 +169,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
         showIllegalFunctionCall(error, display.window());
         return kExitFailure;
     }
-    return 0;
+    return kExitDone;
 }
 
 }  // namespace
@@ -192,7 +190,7 @@ int runWindow(int argc, char** argv)
         throw;
     } catch (const std::exception& error) {
         sayProblem(error.what());
-        return kExitUsage;
+        return kExitBadInput;
     }
     try {
         return playInWindow(options, recording);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "exit_codes.h"
 #include "help/program_help.h"
 #include "text/shown_value.h"
 
@@ -142,16 +143,16 @@ std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv, co
     auto parsed = parseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* error = std::get_if<WindowOptionError>(&parsed)) {
         std::fprintf(stderr, "nalle: %s\n", error->message.c_str());
-        return 2;
+        return kExitBadInput;
     }
     const WindowOptions& options = std::get<WindowOptions>(parsed);
     if (options.help) {
         std::fputs(windowUsage().c_str(), stdout);
-        return 0;
+        return kExitDone;
     }
     if (options.version) {
         std::printf("nalle %s\n", version);
-        return 0;
+        return kExitDone;
     }
     return options;
 }

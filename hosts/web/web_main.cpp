@@ -8,6 +8,7 @@
 #include <emscripten.h>
 
 #include "browser_keys.h"
+#include "exit_codes.h"
 #include "game.h"
 #include "host.h"
 #include "illegal_function_call.h"
@@ -44,7 +45,7 @@ int runGame(const nalle::WebOptions& options)
         recording.emplace(host, keyQueue);
     } catch (const std::exception& error) {
         host.stop(std::string("nalle: ") + error.what());
-        return 2;
+        return nalle::kExitBadInput;
     }
     replaying = recording->replaying();
     static nalle::WebSummary summary;
@@ -54,14 +55,14 @@ int runGame(const nalle::WebOptions& options)
         game.run();
     } catch (const nalle::IllegalFunctionCall& error) {
         host.stop(error.what());
-        return 1;
+        return nalle::kExitFailure;
     } catch (const nalle::ProgramStop& stop) {
         summary.finish();
         host.stop("");
         return stop.exitCode;
     }
     summary.finish();
-    return 0;
+    return nalle::kExitDone;
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ int main(int argc, char** argv)
         options = nalle::parseWebOptions(arguments);
     } catch (const nalle::WebOptionsError& error) {
         nalle_page_stop((std::string("nalle: ") + error.what()).c_str());
-        return 1;
+        return nalle::kExitBadInput;
     }
     return runGame(options);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bear_icon.h"
+#include "exit_codes.h"
 #include "files/output_file.h"
 #include "png/screen_png.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: nalle_icon FOLDER\n");
-        return 2;
+        return nalle::kExitBadInput;
     }
     const std::string folder = argv[1];
     try {
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "nalle_icon: %s\n", error.what());
-        return 1;
+        return nalle::kExitFailure;
     }
-    return 0;
+    return nalle::kExitDone;
 }

@@ -2,6 +2,8 @@
 
 #include <csignal>
 
+#include "exit_codes.h"
+
 namespace nalle {
 
 // SIGINT, SIGTERM and SIGHUP end a run with exit code 128 + the signal, as shells report
@@ -18,9 +20,6 @@ void noteEndSignals();
 
 // The signal that asked the program to end, or 0.
 int endSignal();
-
-// Exit code for an end asked by this signal.
-constexpr int exitCodeForSignal(int signal) { return 128 + signal; }
 
 // Holds the end signals back for its lifetime (putting outputs in place is not cut
 // half-way); one that came meanwhile acts when it ends.

@@ -4,6 +4,7 @@
 
 #include <new>
 
+#include "exit_codes.h"
 #include "files/temporary_files.h"
 
 namespace nalle {
@@ -17,7 +18,7 @@ void outOfMemory()
     removeTemporaryFiles();
     ssize_t ignored = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
     (void)ignored;
-    _exit(kOutOfMemoryExitCode);
+    _exit(kExitOutOfMemory);
 }
 
 }  // namespace
