@@ -13,9 +13,6 @@
 #include "exit_codes.h"
 #include "window_options.h"
 
-#ifndef NALLE_VERSION
-#define NALLE_VERSION "unknown"
-#endif
 #ifndef NALLE_WINDOW_FROM_BINDIR
 #define NALLE_WINDOW_FROM_BINDIR "../libexec/nalle/nalle-window"
 #endif
@@ -72,7 +69,7 @@ int execWindow(int argc, char** argv)
 
 int startWindow(int argc, char** argv)
 {
-    auto read = readWindowCommandLine(argc, argv, NALLE_VERSION);
+    auto read = readWindowCommandLine(argc, argv);
     if (auto* exitCode = std::get_if<int>(&read)) return *exitCode;
     return execWindow(argc, argv);
 }

@@ -10,10 +10,6 @@
 #include "files/end_signals.h"
 #include "window_options.h"
 
-#ifndef NALLE_VERSION
-#define NALLE_VERSION "unknown"
-#endif
-
 // The console program of the Windows build (nalle-cli.exe). It cannot become the window
 // program as execv does on Linux, so it starts nalle.exe beside it with the same command
 // line and the same console handles, waits for it and ends with its exit code. Ctrl+C or a
@@ -142,7 +138,7 @@ int runWindowProgram(int argc, char** argv)
 
 int startWindow(int argc, char** argv)
 {
-    auto read = readWindowCommandLine(argc, argv, NALLE_VERSION);
+    auto read = readWindowCommandLine(argc, argv);
     if (auto* exitCode = std::get_if<int>(&read)) return *exitCode;
     return runWindowProgram(argc, argv);
 }

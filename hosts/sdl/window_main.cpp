@@ -30,15 +30,12 @@
 #include "summary/game_summarizer.h"
 #include "speaker.h"
 #include "time_of_day.h"
+#include "version/program_version.h"
 #include "window_display.h"
 #include "window_host.h"
 #include "window_identity.h"
 #include "window_options.h"
 #include "window_recording.h"
-
-#ifndef NALLE_VERSION
-#define NALLE_VERSION "unknown"
-#endif
 
 namespace nalle {
 namespace {
@@ -153,7 +150,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
                 if (recording.file) recording.file->writeLine(line);
                 if (history) history->writeLine(line);
             },
-            NALLE_VERSION, hundredthsOf(localClockSeconds()));
+            kProgramVersion, hundredthsOf(localClockSeconds()));
         recorder.emplace(host, *writer);
     }
     if (recording.replay) host.replay(*recording.replay);
@@ -176,7 +173,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
 
 int runWindow(int argc, char** argv)
 {
-    auto read = readWindowCommandLine(argc, argv, NALLE_VERSION);
+    auto read = readWindowCommandLine(argc, argv);
     if (auto* exitCode = std::get_if<int>(&read)) return *exitCode;
     const WindowOptions& options = std::get<WindowOptions>(read);
     noteEndSignals();

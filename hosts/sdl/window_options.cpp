@@ -7,6 +7,7 @@
 #include "exit_codes.h"
 #include "help/program_help.h"
 #include "text/shown_value.h"
+#include "version/program_version.h"
 
 namespace nalle {
 namespace {
@@ -138,7 +139,7 @@ std::string windowUsage()
            "Ikkunan sulkeminen lopettaa pelin. / Closing the window ends the game.\n";
 }
 
-std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv, const char* version)
+std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv)
 {
     auto parsed = parseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* error = std::get_if<WindowOptionError>(&parsed)) {
@@ -151,7 +152,7 @@ std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv, co
         return kExitDone;
     }
     if (options.version) {
-        std::printf("nalle %s\n", version);
+        std::printf("nalle %s\n", kProgramVersion);
         return kExitDone;
     }
     return options;

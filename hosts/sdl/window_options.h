@@ -35,6 +35,6 @@ std::string windowUsage();
 // Reads the command line (argv[0] the program) and answers --help, --version (as
 // "nalle VERSION") and a refused option (one line on stderr) on the spot: the options to
 // play with, or the exit code to end with.
-std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv, const char* version);
+std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv);
 
 }  // namespace nalle

@@ -6,10 +6,7 @@
 #include <emscripten.h>
 
 #include "recording/key_script.h"
-
-#ifndef NALLE_VERSION
-#define NALLE_VERSION "unknown"
-#endif
+#include "version/program_version.h"
 
 namespace nalle {
 namespace {
@@ -54,7 +51,7 @@ WebRecording::WebRecording(WebHost& host, KeyQueue& keys)
         replay_.emplace(script.steps());
         host.replay(*replay_, keys);
     }
-    writer_.emplace([](std::string_view line) { nalle_recording_line(std::string(line).c_str()); }, NALLE_VERSION,
+    writer_.emplace([](std::string_view line) { nalle_recording_line(std::string(line).c_str()); }, kProgramVersion,
                     startHundredths);
     recorder_.emplace(host, *writer_);
 }
