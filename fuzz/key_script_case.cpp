@@ -1,6 +1,5 @@
 #include "key_script_case.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,30 +10,11 @@
 namespace nalle::fuzzing {
 namespace {
 
-struct ScanName {
-    int scanCode;
-    std::string_view name;
-};
-
-// The extended keys a script can name.
-constexpr std::array<ScanName, 14> kScanNames{{
-    {72, "UP"}, {80, "DOWN"}, {75, "LEFT"}, {77, "RIGHT"}, {59, "F1"}, {60, "F2"}, {61, "F3"},
-    {62, "F4"}, {63, "F5"}, {64, "F6"}, {65, "F7"}, {66, "F8"}, {67, "F9"}, {68, "F10"},
-}};
-
 std::string tokenFor(const KeyText& key)
 {
     if (key.size() == 1) return "{#" + std::to_string(static_cast<std::uint8_t>(key[0])) + "}";
     require(key.size() == 2 && key[0] == '\0', "a key that is neither one byte nor an extended key");
-    const int scan = static_cast<std::uint8_t>(key[1]);
-    for (const ScanName& named : kScanNames)
-        if (named.scanCode == scan) {
-            std::string token = "{";
-            token += named.name;
-            token += '}';
-            return token;
-        }
-    return "{SCAN " + std::to_string(scan) + "}";
+    return keyScriptText(key);  // {UP} and the like, or {SCAN N}
 }
 
 std::string writtenBack(const std::vector<KeyText>& keys)

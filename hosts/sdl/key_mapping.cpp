@@ -2,30 +2,31 @@
 
 #include <array>
 
+#include "pc_keys.h"
 #include "text/cp437.h"
 #include "text/utf8.h"
 
 namespace nalle {
 namespace {
 
-// PC scan codes of an extended key: alone, with Shift, with Ctrl, with Alt (0: none).
-struct ExtendedCodes {
+// SDL's keys for the PC's extended keys (pc_keys.h holds their scan codes).
+struct ExtendedKey {
     SDL_Keycode key;
-    int plain, shift, ctrl, alt;
+    PcKey pcKey;
 };
 
 constexpr std::array kExtendedKeys{
-    ExtendedCodes{SDLK_UP, 72, 72, 141, 0},      ExtendedCodes{SDLK_DOWN, 80, 80, 145, 0},
-    ExtendedCodes{SDLK_LEFT, 75, 75, 115, 0},    ExtendedCodes{SDLK_RIGHT, 77, 77, 116, 0},
-    ExtendedCodes{SDLK_HOME, 71, 71, 119, 0},    ExtendedCodes{SDLK_END, 79, 79, 117, 0},
-    ExtendedCodes{SDLK_PAGEUP, 73, 73, 132, 0},  ExtendedCodes{SDLK_PAGEDOWN, 81, 81, 118, 0},
-    ExtendedCodes{SDLK_INSERT, 82, 82, 146, 0},  ExtendedCodes{SDLK_DELETE, 83, 83, 147, 0},
-    ExtendedCodes{SDLK_F1, 59, 84, 94, 104},     ExtendedCodes{SDLK_F2, 60, 85, 95, 105},
-    ExtendedCodes{SDLK_F3, 61, 86, 96, 106},     ExtendedCodes{SDLK_F4, 62, 87, 97, 107},
-    ExtendedCodes{SDLK_F5, 63, 88, 98, 108},     ExtendedCodes{SDLK_F6, 64, 89, 99, 109},
-    ExtendedCodes{SDLK_F7, 65, 90, 100, 110},    ExtendedCodes{SDLK_F8, 66, 91, 101, 111},
-    ExtendedCodes{SDLK_F9, 67, 92, 102, 112},    ExtendedCodes{SDLK_F10, 68, 93, 103, 113},
-    ExtendedCodes{SDLK_F11, 133, 135, 137, 139}, ExtendedCodes{SDLK_F12, 134, 136, 138, 140},
+    ExtendedKey{SDLK_UP, PcKey::Up},         ExtendedKey{SDLK_DOWN, PcKey::Down},
+    ExtendedKey{SDLK_LEFT, PcKey::Left},     ExtendedKey{SDLK_RIGHT, PcKey::Right},
+    ExtendedKey{SDLK_HOME, PcKey::Home},     ExtendedKey{SDLK_END, PcKey::End},
+    ExtendedKey{SDLK_PAGEUP, PcKey::PageUp}, ExtendedKey{SDLK_PAGEDOWN, PcKey::PageDown},
+    ExtendedKey{SDLK_INSERT, PcKey::Insert}, ExtendedKey{SDLK_DELETE, PcKey::Delete},
+    ExtendedKey{SDLK_F1, PcKey::F1},         ExtendedKey{SDLK_F2, PcKey::F2},
+    ExtendedKey{SDLK_F3, PcKey::F3},         ExtendedKey{SDLK_F4, PcKey::F4},
+    ExtendedKey{SDLK_F5, PcKey::F5},         ExtendedKey{SDLK_F6, PcKey::F6},
+    ExtendedKey{SDLK_F7, PcKey::F7},         ExtendedKey{SDLK_F8, PcKey::F8},
+    ExtendedKey{SDLK_F9, PcKey::F9},         ExtendedKey{SDLK_F10, PcKey::F10},
+    ExtendedKey{SDLK_F11, PcKey::F11},       ExtendedKey{SDLK_F12, PcKey::F12},
 };
 
 // The keypad with NumLock off works as the cursor block; with NumLock on it types digits.
@@ -54,8 +55,9 @@ SDL_Keycode asCursorKey(SDL_Keycode key, Uint16 modifiers)
 
 std::optional<KeyText> extendedKeyFor(SDL_Keycode key, Uint16 modifiers)
 {
-    for (const ExtendedCodes& codes : kExtendedKeys) {
-        if (codes.key != key) continue;
+    for (const ExtendedKey& extended : kExtendedKeys) {
+        if (extended.key != key) continue;
+        const PcKeyScanCodes& codes = scanCodesOf(extended.pcKey);
         int code = codes.plain;
         if (modifiers & KMOD_ALT)
             code = codes.alt;
@@ -75,12 +77,12 @@ std::optional<KeyText> controlKeyFor(SDL_Keycode key, Uint16 modifiers)
     bool alt = (modifiers & KMOD_ALT) != 0;
     switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return byteKey(ctrl ? 10 : 13);
-    case SDLK_ESCAPE: return byteKey(27);
-    case SDLK_BACKSPACE: return byteKey(ctrl ? 127 : 8);
+    case SDLK_KP_ENTER: return byteKey(ctrl ? kCtrlEnterCode : kEnterCode);
+    case SDLK_ESCAPE: return byteKey(kEscapeCode);
+    case SDLK_BACKSPACE: return byteKey(ctrl ? kCtrlBackspaceCode : kBackspaceCode);
     case SDLK_TAB:
-        if (modifiers & KMOD_SHIFT) return extendedKey(15);
-        return byteKey(9);
+        if (modifiers & KMOD_SHIFT) return extendedKey(kShiftTabScanCode);
+        return byteKey(kTabCode);
     default: break;
     }
     // Ctrl+letter; Ctrl with Alt is AltGr on some keyboards and types a character instead.

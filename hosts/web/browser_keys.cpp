@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "browser_shortcuts.h"
+#include "pc_keys.h"
 #include "text/cp437.h"
 #include "text/utf8.h"
 
@@ -11,21 +12,32 @@ namespace nalle {
 
 namespace {
 
-struct NamedKey {
+// The browser's names of the PC's control keys and extended keys (pc_keys.h).
+struct ControlKey {
     std::string_view name;
     int code;
-    bool extended;  // a scan code after a zero byte
 };
 
-constexpr std::array kNamedKeys{
-    NamedKey{"Enter", 13, false},     NamedKey{"Escape", 27, false},   NamedKey{"Backspace", 8, false},
-    NamedKey{"Tab", 9, false},        NamedKey{"ArrowUp", 72, true},   NamedKey{"ArrowDown", 80, true},
-    NamedKey{"ArrowLeft", 75, true},  NamedKey{"ArrowRight", 77, true}, NamedKey{"Home", 71, true},
-    NamedKey{"End", 79, true},        NamedKey{"PageUp", 73, true},    NamedKey{"PageDown", 81, true},
-    NamedKey{"Insert", 82, true},     NamedKey{"Delete", 83, true},    NamedKey{"F1", 59, true},
-    NamedKey{"F2", 60, true},         NamedKey{"F3", 61, true},        NamedKey{"F4", 62, true},
-    NamedKey{"F7", 65, true},         NamedKey{"F8", 66, true},        NamedKey{"F9", 67, true},
-    NamedKey{"F10", 68, true},
+constexpr std::array kControlKeys{
+    ControlKey{"Enter", kEnterCode}, ControlKey{"Escape", kEscapeCode},
+    ControlKey{"Backspace", kBackspaceCode}, ControlKey{"Tab", kTabCode},
+};
+
+struct ExtendedKey {
+    std::string_view name;
+    PcKey pcKey;
+};
+
+constexpr std::array kExtendedKeys{
+    ExtendedKey{"ArrowUp", PcKey::Up},     ExtendedKey{"ArrowDown", PcKey::Down},
+    ExtendedKey{"ArrowLeft", PcKey::Left}, ExtendedKey{"ArrowRight", PcKey::Right},
+    ExtendedKey{"Home", PcKey::Home},      ExtendedKey{"End", PcKey::End},
+    ExtendedKey{"PageUp", PcKey::PageUp},  ExtendedKey{"PageDown", PcKey::PageDown},
+    ExtendedKey{"Insert", PcKey::Insert},  ExtendedKey{"Delete", PcKey::Delete},
+    ExtendedKey{"F1", PcKey::F1},          ExtendedKey{"F2", PcKey::F2},
+    ExtendedKey{"F3", PcKey::F3},          ExtendedKey{"F4", PcKey::F4},
+    ExtendedKey{"F7", PcKey::F7},          ExtendedKey{"F8", PcKey::F8},
+    ExtendedKey{"F9", PcKey::F9},          ExtendedKey{"F10", PcKey::F10},
     // F5, F6, F11 and F12 are the browser's (browser_shortcuts.h).
 };
 
@@ -47,11 +59,10 @@ bool isLatinLetter(char32_t c)
 std::optional<KeyText> keyTextFromBrowser(std::string_view key, KeyModifiers modifiers)
 {
     if (modifiers.meta || isBrowserShortcut(key, modifiers)) return std::nullopt;
-    for (const NamedKey& named : kNamedKeys) {
-        if (named.name != key) continue;
-        if (named.extended) return extendedKey(named.code);
-        return KeyText(1, static_cast<char>(named.code));
-    }
+    for (const ControlKey& control : kControlKeys)
+        if (control.name == key) return KeyText(1, static_cast<char>(control.code));
+    for (const ExtendedKey& extended : kExtendedKeys)
+        if (extended.name == key) return extendedKey(scanCodesOf(extended.pcKey).plain);
     std::optional<char32_t> character = singleCharacter(key);
     if (!character || *character < U' ') return std::nullopt;
     // AltGr arrives as Ctrl+Alt and types characters of its own; plain Ctrl+letter is a control code.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "pc_keys.h"
 #include "text/cp437.h"
 #include "text/shown_value.h"
 #include "text/utf8.h"
@@ -15,25 +16,21 @@ namespace nalle {
 
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEscape = 27;
-
+// The extended keys a script names ({UP}); their scan codes are the PC's (pc_keys.h).
 struct NamedKey {
     std::string_view name;
-    int code;
-    bool extended;  // a zero byte and this scan code
+    PcKey pcKey;
 };
 
 constexpr std::array kNamedKeys{
-    NamedKey{"ENTER", kEnter, false}, NamedKey{"ESC", kEscape, false},
-    NamedKey{"UP", 72, true},         NamedKey{"DOWN", 80, true},
-    NamedKey{"LEFT", 75, true},       NamedKey{"RIGHT", 77, true},
-    NamedKey{"F1", 59, true},         NamedKey{"F2", 60, true},
-    NamedKey{"F3", 61, true},         NamedKey{"F4", 62, true},
-    NamedKey{"F5", 63, true},         NamedKey{"F6", 64, true},
-    NamedKey{"F7", 65, true},         NamedKey{"F8", 66, true},
-    NamedKey{"F9", 67, true},         NamedKey{"F10", 68, true},
+    NamedKey{"UP", PcKey::Up},     NamedKey{"DOWN", PcKey::Down}, NamedKey{"LEFT", PcKey::Left},
+    NamedKey{"RIGHT", PcKey::Right}, NamedKey{"F1", PcKey::F1},   NamedKey{"F2", PcKey::F2},
+    NamedKey{"F3", PcKey::F3},     NamedKey{"F4", PcKey::F4},     NamedKey{"F5", PcKey::F5},
+    NamedKey{"F6", PcKey::F6},     NamedKey{"F7", PcKey::F7},     NamedKey{"F8", PcKey::F8},
+    NamedKey{"F9", PcKey::F9},     NamedKey{"F10", PcKey::F10},
 };
+
+int scanCodeOf(const NamedKey& key) { return scanCodesOf(key.pcKey).plain; }
 
 KeyText byteKey(int code) { return KeyText(1, static_cast<char>(code)); }
 
@@ -163,8 +160,10 @@ private:
 
     KeyText namedKey(std::string_view name, std::size_t position)
     {
+        if (name == "ENTER") return byteKey(kEnterCode);
+        if (name == "ESC") return byteKey(kEscapeCode);
         for (const NamedKey& key : kNamedKeys)
-            if (key.name == name) return key.extended ? extendedKey(key.code) : byteKey(key.code);
+            if (key.name == name) return extendedKey(scanCodeOf(key));
         if (name.starts_with('#')) {
             if (std::optional<int> code = byteCode(name.substr(1))) return byteKey(*code);
             fail("key code {" + shownValue(name) + "} is not a number 0..255", position);
@@ -365,13 +364,13 @@ std::string keyScriptText(const KeyText& key)
     if (key.size() == 2 && key[0] == '\0') {
         int scan = static_cast<std::uint8_t>(key[1]);
         for (const NamedKey& named : kNamedKeys)
-            if (named.extended && named.code == scan) return braced(named.name);
+            if (scanCodeOf(named) == scan) return braced(named.name);
         return "{SCAN " + std::to_string(scan) + "}";
     }
     if (key.size() != 1) return {};
     auto code = static_cast<std::uint8_t>(key[0]);
-    if (code == kEnter) return "{ENTER}";
-    if (code == kEscape) return "{ESC}";
+    if (code == kEnterCode) return "{ENTER}";
+    if (code == kEscapeCode) return "{ESC}";
     if (code == '{') return "{{";
     if (!writtenAsCharacter(code)) return "{#" + std::to_string(code) + "}";
     std::string text;
