@@ -5,8 +5,8 @@
 // page while its round is played.
 'use strict';
 (function () {
-  const kGamesKept = 200;          // the oldest go past this many games
-  const kBytesKept = 1024 * 1024;  // or past this much of their text
+  const kGamesKept = window.nalleKeptGames.games;       // the oldest go past this many games
+  const kBytesKept = window.nalleKeptGames.textLength;  // or past this much of their text (kept_games.h)
   const kPlacesShown = 10;
   const kDatabase = 'nalle';
   const kStore = 'games';

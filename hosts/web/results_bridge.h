@@ -4,6 +4,9 @@
 // results.js, page.js).
 extern "C" {
 
+// How many games the page keeps (kept_games.h); told before the first picture, so before
+// results.js, which loads after it, reads them.
+void nalle_page_kept_games(int games, int textLength);
 // A game is over: its summary as JSON Lines (hosts/headless/README.md, --summary), UTF-8.
 void nalle_page_game_summary(const char* lines);
 // A new game has started: the panel of the last one goes.

@@ -2,6 +2,9 @@
 // hand over to the results panel that results.js puts on the window, and to the page's
 // on-screen keys.
 mergeInto(LibraryManager.library, {
+  nalle_page_kept_games: function (games, textLength) {
+    window.nalleKeptGames = { games: games, textLength: textLength };
+  },
   nalle_page_game_summary: function (lines) {
     if (window.nalleResults) window.nalleResults.gameEnded(UTF8ToString(lines));
   },

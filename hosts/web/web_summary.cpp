@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "kept_games.h"
 #include "results_bridge.h"
 #include "summary/summary_lines.h"
 #include "text/cp437.h"
@@ -24,6 +25,7 @@ WebSummary::WebSummary()
     : summarizer_(monotonicMilliseconds,
                   [](const GameSummary& game) { nalle_page_game_summary(summaryLines(game).c_str()); })
 {
+    nalle_page_kept_games(kPageGamesKept, kPageTextKept);
 }
 
 void WebSummary::gameStarted(char mode)
