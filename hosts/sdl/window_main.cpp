@@ -27,7 +27,7 @@
 #include "quiet_stderr.h"
 #include "recording/recording_host.h"
 #include "screen.h"
-#include "summary/game_summarizer.h"
+#include "game_observer.h"
 #include "speaker.h"
 #include "time_of_day.h"
 #include "version/program_version.h"
@@ -84,39 +84,58 @@ public:
 };
 
 // Every game played is kept in the history as a recording, unless --no-history says not or
-// a recording is being replayed. A play in which no round was shown keeps nothing.
-class KeptPlay {
+// a recording is being replayed. The file is made when the game tells that its first game
+// started, with the lines so far: a play left at the title, however it ends (closed,
+// killed, the display lost), leaves no file behind.
+class KeptPlay final : public GameObserver {
 public:
-    explicit KeptPlay(const WindowOptions& options)
+    explicit KeptPlay(const WindowOptions& options) : started_(std::time(nullptr))
     {
         if (options.noHistory || !options.replayPath.empty()) return;
         folder_ = historyFolderHere();
-        if (!folder_) return;
-        recording_ = startHistoryRecording(*folder_, std::time(nullptr), static_cast<long>(::getpid()));
-        if (!recording_) return;
-        trimHistory(*folder_, HistoryLimits{}, recording_->path);
-        observer_.emplace([] { return std::int64_t{0}; }, [](const GameSummary&) {});
     }
-    ~KeptPlay()
+    ~KeptPlay() override
     {
-        if (!observer_) return;
-        observer_->finish();
-        std::error_code error;
+        if (!recording_) return;
         recording_->file.reset();
-        if (observer_->gamesSeen() == 0) std::filesystem::remove(recording_->path, error);
         trimHistory(*folder_, HistoryLimits{});
+        std::error_code error;
+        if (!std::filesystem::exists(recording_->path, error) && !error)
+            sayProblem("peli ei mahdu historiaan (the game is larger than the history keeps)");
     }
     KeptPlay(const KeptPlay&) = delete;
     KeptPlay& operator=(const KeptPlay&) = delete;
 
-    RecordingFile* file() { return recording_ ? recording_->file.get() : nullptr; }
-    // What the game tells, heard only to know whether a game was played.
-    GameObserver& observer() { return observer_ ? static_cast<GameObserver&>(*observer_) : GameObserver::none(); }
+    bool wanted() const { return folder_.has_value(); }
+    void writeLine(std::string_view line)
+    {
+        if (recording_) {
+            recording_->file->writeLine(line);
+        } else if (!givenUp_) {
+            waiting_ += line;
+        }
+    }
+    void gameStarted(char) override
+    {
+        if (!folder_ || recording_ || givenUp_) return;
+        recording_ = startHistoryRecording(*folder_, started_);
+        if (!recording_) {
+            givenUp_ = true;
+            waiting_.clear();
+            return;
+        }
+        trimHistory(*folder_, HistoryLimits{}, recording_->path);
+        recording_->file->writeLine(waiting_);
+        waiting_.clear();
+        waiting_.shrink_to_fit();
+    }
 
 private:
+    std::time_t started_;
     std::optional<std::filesystem::path> folder_;
     std::optional<HistoryRecording> recording_;
-    std::optional<GameSummarizer> observer_;
+    std::string waiting_;  // the lines before the first game, written when it starts
+    bool givenUp_ = false;
 };
 
 void showIllegalFunctionCall(const IllegalFunctionCall& error, SDL_Window* window)
@@ -143,7 +162,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
     std::optional<RecordingHost> recorder;
     std::optional<KeptPlay> kept;
     if (!recording.replay) kept.emplace(options);
-    RecordingFile* history = kept ? kept->file() : nullptr;
+    KeptPlay* history = kept && kept->wanted() ? &*kept : nullptr;
     if (recording.file || history) {
         writer.emplace(
             [&](std::string_view line) {
@@ -155,7 +174,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
     }
     if (recording.replay) host.replay(*recording.replay);
     Host& recorded = recorder ? static_cast<Host&>(*recorder) : host;
-    Platform platform(screen, keys, recorded, kept ? kept->observer() : GameObserver::none());
+    Platform platform(screen, keys, recorded, history ? static_cast<GameObserver&>(*history) : GameObserver::none());
     Game game(platform);
     SDL_StartTextInput();
     try {

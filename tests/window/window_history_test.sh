@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The window keeps every game played as a recording in $XDG_STATE_HOME/nalle, and nothing
-# with --no-history or when no round was shown; a damaged kept file neither stops the game
-# nor --tulokset, which names it in one line and shows the game just played.
+# with --no-history or for a play that never reached a game, however it ended (killed,
+# closed from outside); a damaged kept file neither stops the game nor --tulokset, which
+# names it in one line and shows the game just played. The folder is made private when
+# the window makes it, and left as it was when it was there.
 #
 # window_history_test.sh NALLE
 set -u
@@ -13,6 +15,7 @@ cd "$work_dir"
 
 kept="$XDG_STATE_HOME/nalle"
 mkdir -p "$kept"
+chmod 755 "$kept"
 damaged="$kept/nalle-20000101-000000-1.rec"
 printf '{RECORDING 1 nalle 1.0.0 12:00:00.00}\n{ENTER}{CLOCK 99:99}\n' >"$damaged"
 
@@ -35,7 +38,7 @@ play_a_lost_game() {  # options...
 
 play_a_lost_game
 [ "$(recordings)" = 2 ] || fail "the game was not kept beside the damaged file: $(ls "$kept")"
-[ "$(stat -c %a "$kept")" = 700 ] || fail "the history folder is not private: $(stat -c %a "$kept")"
+[ "$(stat -c %a "$kept")" = 755 ] || fail "the folder that was there got another mode: $(stat -c %a "$kept")"
 grep -q . "$work_dir/game.err" && fail "the window said something: $(cat "$work_dir/game.err")"
 echo "ok: the game was kept, the damaged file did not stop it"
 
@@ -56,4 +59,27 @@ find_game_window >/dev/null || fail "no window appeared: $(cat "$work_dir/game.e
 kill -TERM "$game_pid"
 wait_for_exit 20 || fail "SIGTERM did not end the window"
 [ "$(recordings)" = 2 ] || fail "a play without a round was kept: $(ls "$kept")"
-echo "ok: a play without a round keeps nothing"
+
+# Killed outright, and closed from outside, at the title: still no file, not even the
+# recording's first line.
+"$nalle" --mute >"$work_dir/game.out" 2>"$work_dir/game.err" &
+game_pid=$!
+find_game_window >/dev/null || fail "no window appeared: $(cat "$work_dir/game.err")"
+kill -KILL "$game_pid"
+wait_for_exit 20 || fail "SIGKILL did not end the window"
+"$nalle" --mute >"$work_dir/game.out" 2>"$work_dir/game.err" &
+game_pid=$!
+window=$(find_game_window) || fail "no window appeared: $(cat "$work_dir/game.err")"
+xdotool windowclose "$window"
+wait_for_exit 20 || fail "the window closed from outside did not end"
+[ "$(recordings)" = 2 ] || fail "a play killed or closed at the title was kept: $(ls "$kept")"
+echo "ok: a play without a round keeps nothing, however it ends"
+
+# A folder the window makes is the user's alone.
+export XDG_STATE_HOME="$work_dir/fresh-state"
+play_a_lost_game
+[ "$(stat -c %a "$XDG_STATE_HOME")" = 700 ] && [ "$(stat -c %a "$XDG_STATE_HOME/nalle")" = 700 ] ||
+    fail "the folders made are not private: $(stat -c %a "$XDG_STATE_HOME" "$XDG_STATE_HOME/nalle")"
+ls "$XDG_STATE_HOME/nalle" | grep -Eq '^nalle-000001-[0-9]{8}-[0-9]{6}\.rec$' ||
+    fail "the first game is not kept as number 1: $(ls "$XDG_STATE_HOME/nalle")"
+echo "ok: the folders made are private, the first game is number 1"

@@ -96,9 +96,9 @@ cmp -s linux.log windows.log && cmp -s linux.png windows.png || fail "the replay
 cmp -s linux.png lost.png || fail "the replayed recording does not end on the lost game's end prompt"
 echo "ok: the recording replays the same game on Linux and Windows"
 
-# The game is kept, named by its start, and nalle-cli.exe lists it from there.
+# The game is kept, numbered 1 and named by its start, and nalle-cli.exe lists it from there.
 kept=$(cd "$kept_dir" 2>/dev/null && ls)
-[[ "$kept" =~ ^nalle-20240101-120000-[0-9]+\.rec$ ]] || fail "not one kept game in $kept_dir: $kept"
+[[ "$kept" =~ ^nalle-000001-20240101-120000\.rec$ ]] || fail "not one kept game in $kept_dir: $kept"
 wine "$cli" --tulokset >results.out 2>results.err || fail "nalle-cli.exe --tulokset failed: $(cat results.err)"
 for line in "Viimeiset pelit, uusin ensin (1 tallessa)" "01.01.2024 12:00  valtiot        häviö   0/1     7" \
     'Pelit pidetään tallessa kansiossa C:\users\Käyttäjä\AppData\Local\nalle'; do

@@ -1,8 +1,14 @@
 #include "history/game_history.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <system_error>
+
+#include "history/kept_file.h"
+#include "text/shown_value.h"
 
 namespace nalle {
 
@@ -12,19 +18,106 @@ namespace {
 
 constexpr std::string_view kPrefix = "nalle-";
 constexpr std::string_view kSuffix = ".rec";
+// Numbers are written with at least this many digits, so that a listing sorts as the
+// history does for a long while; more digits are read as well.
+constexpr int kSequenceDigits = 6;
+// Names a window tries, one number after another, before it gives up keeping its play.
+constexpr int kMostTries = 1000;
 
 bool digits(std::string_view text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// nalle-YYYYMMDD-HHMMSS-PID.rec
-bool isHistoryName(std::string_view name)
+// What a history name says: its number (0 for the older form), the start's
+// YYYYMMDD-HHMMSS, and for the older form the process number that broke ties.
+struct HistoryNameParts {
+    std::uint64_t sequence = 0;
+    std::string_view stamp;  // YYYYMMDD-HHMMSS
+    std::uint64_t processId = 0;
+};
+
+std::optional<std::uint64_t> numberOf(std::string_view text)
 {
-    if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return false;
+    std::uint64_t value = 0;
+    if (!digits(text) || text.size() > 18) return std::nullopt;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+bool isStamp(std::string_view stamp)
+{
+    return stamp.size() == 15 && digits(stamp.substr(0, 8)) && stamp[8] == '-' && digits(stamp.substr(9, 6));
+}
+
+// nalle-NNNNNN-YYYYMMDD-HHMMSS.rec, or the older nalle-YYYYMMDD-HHMMSS-PID.rec.
+std::optional<HistoryNameParts> historyNameParts(std::string_view name)
+{
+    if (!name.starts_with(kPrefix) || !name.ends_with(kSuffix)) return std::nullopt;
     std::string_view middle = name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size());
-    return middle.size() > 16 && digits(middle.substr(0, 8)) && middle[8] == '-' && digits(middle.substr(9, 6)) &&
-           middle[15] == '-' && digits(middle.substr(16));
+    std::size_t dash = middle.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    HistoryNameParts parts;
+    if (dash == 8 && middle.size() > 16 && isStamp(middle.substr(0, 15)) && middle[15] == '-') {
+        auto processId = numberOf(middle.substr(16));
+        if (!processId) return std::nullopt;
+        parts.stamp = middle.substr(0, 15);
+        parts.processId = *processId;
+        return parts;
+    }
+    auto sequence = numberOf(middle.substr(0, dash));
+    if (!sequence || *sequence == 0 || !isStamp(middle.substr(dash + 1))) return std::nullopt;
+    parts.sequence = *sequence;
+    parts.stamp = middle.substr(dash + 1);
+    return parts;
+}
+
+struct KeptName {
+    fs::path path;
+    HistoryNameParts parts;
+    std::string name;  // owns what parts looks at
+};
+
+bool olderFirst(const KeptName& a, const KeptName& b)
+{
+    if (a.parts.sequence != b.parts.sequence) return a.parts.sequence < b.parts.sequence;
+    if (a.parts.stamp != b.parts.stamp) return a.parts.stamp < b.parts.stamp;
+    if (a.parts.processId != b.parts.processId) return a.parts.processId < b.parts.processId;
+    return a.name < b.name;
+}
+
+std::vector<KeptName> keptNames(const fs::path& folder)
+{
+    std::vector<KeptName> kept;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        std::string name = it->path().filename().string();
+        if (!historyNameParts(name) || !it->is_regular_file(typeError)) continue;
+        kept.push_back({it->path(), {}, std::move(name)});
+    }
+    // The parts look into each entry's own name, which stays put from here on.
+    for (KeptName& entry : kept) entry.parts = *historyNameParts(entry.name);
+    std::sort(kept.begin(), kept.end(), olderFirst);
+    return kept;
+}
+
+std::string stampOf(std::time_t started)
+{
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &started);
+#else
+    localtime_r(&started, &local);
+#endif
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
+void sayNotKept(const std::string& why)
+{
+    std::fprintf(stderr, "nalle: pelejä ei pidetä tallessa (games not kept): %s\n", why.c_str());
 }
 
 }  // namespace
@@ -36,75 +129,86 @@ std::optional<fs::path> historyFolder(const char* xdgStateHome, const char* home
     return std::nullopt;
 }
 
-std::string historyName(std::time_t started, long processId)
+std::string historyName(std::uint64_t sequence, std::time_t started)
 {
-    std::tm local{};
-    localtime_r(&started, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return std::string(kPrefix) + stamp + "-" + std::to_string(processId) + std::string(kSuffix);
+    std::string number = std::to_string(sequence);
+    if (number.size() < kSequenceDigits) number.insert(0, kSequenceDigits - number.size(), '0');
+    return std::string(kPrefix) + number + "-" + stampOf(started) + std::string(kSuffix);
 }
 
 std::optional<std::string> historyNameTime(const std::string& name)
 {
-    if (!isHistoryName(name)) return std::nullopt;
-    std::string_view n = name;
-    n.remove_prefix(kPrefix.size());
+    auto parts = historyNameParts(name);
+    if (!parts) return std::nullopt;
+    std::string_view n = parts->stamp;
     std::string day(n.substr(6, 2)), month(n.substr(4, 2)), year(n.substr(0, 4));
     return day + "." + month + "." + year + " " + std::string(n.substr(9, 2)) + ":" + std::string(n.substr(11, 2));
 }
 
 std::vector<fs::path> keptRecordings(const fs::path& folder)
 {
-    std::vector<fs::path> kept;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code typeError;
-        if (isHistoryName(it->path().filename().string()) && it->is_regular_file(typeError)) kept.push_back(it->path());
-    }
-    // The same second sorts by process number as text; which of two comes first matters little.
-    std::sort(kept.begin(), kept.end());
-    return kept;
+    std::vector<fs::path> paths;
+    for (KeptName& entry : keptNames(folder)) paths.push_back(std::move(entry.path));
+    return paths;
 }
 
 void trimHistory(const fs::path& folder, const HistoryLimits& limits, const std::optional<fs::path>& keep)
 {
-    std::vector<fs::path> kept = keptRecordings(folder);
-    std::vector<std::uintmax_t> sizes;
+    std::vector<KeptName> kept = keptNames(folder);
+    std::size_t count = 0;
     std::uintmax_t total = 0;
-    for (const fs::path& path : kept) {
+    // Newest first: each is kept while it fits beside the newer ones kept.
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
         std::error_code error;
-        std::uintmax_t size = fs::file_size(path, error);
-        sizes.push_back(error ? 0 : size);
-        total += sizes.back();
-    }
-    std::size_t count = kept.size();
-    for (std::size_t i = 0; i < kept.size() && (count > limits.recordings || total > limits.bytes); ++i) {
-        if (keep && kept[i] == *keep) continue;
-        std::error_code error;
-        if (!fs::remove(kept[i], error) || error) continue;
-        --count;
-        total -= sizes[i];
+        std::uintmax_t size = fs::file_size(it->path, error);
+        if (error) continue;
+        bool fits = size > 0 && size <= limits.bytes && count < limits.recordings && total + size <= limits.bytes;
+        if (!fits && !(keep && it->path == *keep) && removeUnlessHeld(it->path)) continue;
+        ++count;
+        total += size;
     }
 }
 
-std::optional<HistoryRecording> startHistoryRecording(const fs::path& folder, std::time_t started, long processId)
+std::optional<HistoryRecording> startHistoryRecording(const fs::path& folder, std::time_t started)
 {
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-    if (error) {
-        std::fprintf(stderr, "nalle: pelejä ei pidetä tallessa (games not kept): cannot make %s: %s\n",
-                     folder.string().c_str(), error.message().c_str());
+    if (!makeFoldersPrivately(folder, error)) {
+        sayNotKept("cannot make " + shownValue(folder.string()) + ": " + error.message());
         return std::nullopt;
     }
-    fs::path path = folder / historyName(started, processId);
-    try {
-        return HistoryRecording{path, std::make_unique<RecordingFile>(path.string())};
-    } catch (const RecordingFileError& failure) {
-        std::fprintf(stderr, "nalle: pelejä ei pidetä tallessa (games not kept): %s\n", failure.what());
-        return std::nullopt;
+    std::vector<KeptName> kept = keptNames(folder);
+    std::uint64_t sequence = kept.empty() ? 1 : kept.back().parts.sequence + 1;
+    for (int tries = 0; tries < kMostTries; ++tries, ++sequence) {
+        fs::path path = folder / historyName(sequence, started);
+        int descriptor = createHeldFile(path);
+        if (descriptor >= 0) return HistoryRecording{path, std::make_unique<RecordingFile>(descriptor, path.string())};
+        // Another window took the number first: the next one.
+        if (errno != EEXIST) {
+            sayNotKept("cannot write " + shownValue(path.string()) + ": " + std::strerror(errno));
+            return std::nullopt;
+        }
     }
+    sayNotKept("no free name in " + shownValue(folder.string()));
+    return std::nullopt;
+}
+
+KeptRecording readKeptRecording(std::string text)
+{
+    KeptRecording kept;
+    // Only whole lines: whatever follows the last line break was cut off on its way.
+    std::size_t whole = text.rfind('\n');
+    whole = whole == std::string::npos ? 0 : whole + 1;
+    kept.lastLineCut = whole < text.size();
+    text.resize(whole);
+    if (text.empty()) {
+        kept.lastLineCut = false;  // nothing of a game was lost with it
+        return kept;
+    }
+    KeyScript script = readKeyScript(std::move(text));
+    if (!script.recording) throw KeyScriptError("not a recording");
+    kept.damage = script.damage;
+    kept.script = std::move(script);
+    return kept;
 }
 
 }  // namespace nalle

@@ -8,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "recording/key_script.h"
 #include "recording/recording_file.h"
 
 namespace nalle {
 
 // The games played in the window, kept on the player's machine as recordings, one file a
-// play of the program: $XDG_STATE_HOME/nalle/, else ~/.local/state/nalle/ (on Windows
-// %LOCALAPPDATA%\nalle\). Names are "nalle-YYYYMMDD-HHMMSS-PID.rec", so they sort by the
-// time the play started.
+// play of the program that reached a game: $XDG_STATE_HOME/nalle/, else
+// ~/.local/state/nalle/ (on Windows %LOCALAPPDATA%\nalle\).
+//
+// Names are "nalle-NNNNNN-YYYYMMDD-HHMMSS.rec": a number one past the highest kept, then
+// the local time the play started. The number orders them, so a clock set back cannot put
+// a new play behind the old ones; the time is only shown. Names of the older form,
+// "nalle-YYYYMMDD-HHMMSS-PID.rec", are still read, and come before every numbered one.
 
 // The folder, from the two environment values (either may be missing); nothing when
 // there is neither. An XDG_STATE_HOME that is not an absolute path is ignored, as the XDG
@@ -31,26 +36,44 @@ struct HistoryLimits {
     std::uintmax_t bytes = 8u << 20;
 };
 
-// A recording's name for a play started at this local time by this process.
-std::string historyName(std::time_t started, long processId);
-// The start time in a history name, "30.12.2026 11:40"; nothing for other names.
+// A recording's name: its number in the history and the local time its play started.
+std::string historyName(std::uint64_t sequence, std::time_t started);
+// The start time in a history name of either form, "30.12.2026 11:40"; nothing for
+// other names.
 std::optional<std::string> historyNameTime(const std::string& name);
 
-// The kept recordings, oldest first. A missing folder has none.
+// The kept recordings, oldest first: the older names by their time, then the numbered
+// ones by number. A missing folder has none.
 std::vector<std::filesystem::path> keptRecordings(const std::filesystem::path& folder);
 
-// Removes the oldest recordings until no more than the limits are left, never `keep` (the
-// one being written). Files it cannot remove or measure are passed over.
+// Removes recordings until what is left is within the limits, keeping the newest that fit:
+// one larger than the byte limit by itself goes alone, making no room at the others'
+// cost; an empty one (a play that ended before its first line) goes too. A recording that
+// a window is still writing (held, see startHistoryRecording), `keep`, and files it cannot
+// remove or measure are passed over.
 void trimHistory(const std::filesystem::path& folder, const HistoryLimits& limits,
                  const std::optional<std::filesystem::path>& keep = std::nullopt);
 
-// A new recording in the folder (made, private to the user, if missing); nothing, after
-// one line on stderr, when it cannot be made: the game goes on without it.
+// A new recording in the folder, the folders on the way made private to the user where
+// missing (folders that were there are left as they are). The file is made new, never
+// opened over another (a taken name takes the next number), and held for as long as it
+// is open, so another window's trim leaves it alone. Nothing, after one line on stderr,
+// when it cannot be made: the game goes on without it.
 struct HistoryRecording {
     std::filesystem::path path;
     std::unique_ptr<RecordingFile> file;
 };
-std::optional<HistoryRecording> startHistoryRecording(const std::filesystem::path& folder, std::time_t started,
-                                                      long processId);
+std::optional<HistoryRecording> startHistoryRecording(const std::filesystem::path& folder, std::time_t started);
+
+// A kept recording read back as far as it is whole. The window writes one line at a time,
+// so a play ended by a full disk or a lost machine leaves a cut last line: that line is
+// left out and the rest is played. A file with no whole first line (empty, say) holds no
+// game and is no damage either. Throws KeyScriptError when it is no recording at all.
+struct KeptRecording {
+    std::optional<KeyScript> script;    // nothing: no game in it
+    bool lastLineCut = false;           // a cut last line was left out
+    std::optional<std::string> damage;  // damage before the end, in one line; played up to it
+};
+KeptRecording readKeptRecording(std::string text);
 
 }  // namespace nalle

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace nalle {
 
@@ -18,6 +19,8 @@ class RecordingFile {
 public:
     // Creates or empties the file. Throws RecordingFileError.
     explicit RecordingFile(const std::string& path);
+    // Takes a descriptor already open for writing, named `path` in messages.
+    RecordingFile(int descriptor, std::string path) : path_(std::move(path)), fd_(descriptor) {}
     ~RecordingFile();
     RecordingFile(const RecordingFile&) = delete;
     RecordingFile& operator=(const RecordingFile&) = delete;
