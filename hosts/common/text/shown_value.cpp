@@ -19,12 +19,19 @@ void appendEscaped(std::string& out, char32_t code, bool rawByte)
     case '\\': out += "\\\\"; return;
     default: break;
     }
-    out += rawByte || code < 0x80 ? "\\x" : "\\u00";
-    out += kHexDigits[(code >> 4) & 0xF];
-    out += kHexDigits[code & 0xF];
+    out += rawByte || code < 0x80 ? "\\x" : "\\u";
+    int digits = rawByte || code < 0x80 ? 2 : 4;
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHexDigits[(code >> shift) & 0xF];
 }
 
-bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+// C0, DEL and C1; the line and paragraph separators, which end a line in some terminals
+// and viewers; and the marks and controls of writing direction, which turn the rest of a
+// line round as it is shown (U+202E makes "txt.exe" look like "exe.txt").
+bool isControl(char32_t code)
+{
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
 
 }  // namespace
 

@@ -29,6 +29,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // C1 controls: U+009B is a terminal's CSI; alone, byte 0x9B is no UTF-8.
                       Shown{"\xc2\x9b" "31m", "\\u009b31m"}, Shown{"\x9b" "31m", "\\x9b31m"},
                       Shown{"back\\slash", "back\\\\slash"},
+                      // A line or paragraph separator ends a line in some viewers; the
+                      // direction controls turn what follows round ("txt.exe" shown as
+                      // "exe.txt"); the marks that look like nothing hide as well.
+                      Shown{"a\u2028b\u2029c", "a\\u2028b\\u2029c"}, Shown{"\u202etxt.exe", "\\u202etxt.exe"},
+                      Shown{"\u202a\u202b\u202c\u202d", "\\u202a\\u202b\\u202c\\u202d"},
+                      Shown{"\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},
+                      Shown{"\u200e\u200f\u061c", "\\u200e\\u200f\\u061c"},
+                      Shown{"\u2027\u202f\u2065\u206a", "\u2027\u202f\u2065\u206a"},  // their neighbours stay
                       Shown{std::string(100, 'x'), std::string(80, 'x') + "..."},
                       Shown{std::string(79, 'x') + "ä" + "tail", std::string(79, 'x') + "..."},
                       Shown{std::string(79, 'x') + "\n" + std::string(30, 'y'), std::string(79, 'x') + "\\n..."}));
