@@ -46,6 +46,13 @@ done <<TABLE
 0|amend! $long72\n\nbody\n
 1|Merge the two loops of the fill into a single loop so that it reads more easily\n
 1|fixup without the mark $long72\n
+0|A subject\n\n$long72\nand a short line\n
+1|A subject\n\nA short line\n$long72 x\n
+0|A subject\n\n$umlauts72\n
+1|A subject\n\n${umlauts72}x\n
+0|A subject\n\nSee\nhttps://example.org/${long72}\n
+0|A subject\n\n$long72   \n
+0|A subject\n\nbody\n# a comment line that git drops, however long it is: ${long72}\n
 TABLE
 
 # A commit through the installed hook: refused when too long, taken when right.
