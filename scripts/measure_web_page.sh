@@ -17,7 +17,7 @@ commit=${3:-}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 page="$repo/build-web-measure/page"
 NALLE_WEB_BUILD_DIR="$repo/build-web-measure/emscripten" bash "$repo/scripts/build_web.sh" "$page" >/dev/null
-node "$repo/tests/web/measure_page.mjs" --page "$page" --nalle "$nalle" --runs "$runs"
+node "$repo/scripts/web/measure_page.mjs" --page "$page" --nalle "$nalle" --runs "$runs"
 against=()
 if [ -n "$commit" ]; then
     old="$repo/build-web-measure/$commit"
@@ -27,5 +27,5 @@ if [ -n "$commit" ]; then
     NALLE_WEB_BUILD_DIR="$old/emscripten" bash "$old/source/scripts/build_web.sh" "$old/page" >/dev/null
     against=(--against "$old/page")
 fi
-node "$repo/tests/web/measure_first_frame.mjs" --page "$page" --nalle "$nalle" --runs "$runs" "${against[@]}"
-node "$repo/tests/web/lighthouse_page.mjs" --page "$page" --nalle "$nalle" --runs 5
+node "$repo/scripts/web/measure_first_frame.mjs" --page "$page" --nalle "$nalle" --runs "$runs" "${against[@]}"
+node "$repo/scripts/web/lighthouse_page.mjs" --page "$page" --nalle "$nalle" --runs 5

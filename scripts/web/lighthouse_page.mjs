@@ -2,20 +2,23 @@
 // against the Chromium on the PATH (Debian's), the page served gzipped on 127.0.0.1 as most
 // web servers send it. Prints each run's scores and the medians.
 //
-//   node lighthouse_page.mjs --page DIR --nalle PATH [--runs N]
+//   node scripts/web/lighthouse_page.mjs --page DIR --nalle PATH [--runs N]
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 
-import { median, parseArguments } from './page_harness.mjs';
-import { serveFolder } from './static_server.mjs';
+import { median, parseArguments } from '../../tests/web/page_harness.mjs';
+import { serveFolder } from '../../tests/web/static_server.mjs';
 
 const argv = process.argv.slice(2);
 const runsAt = argv.indexOf('--runs');
 const runs = runsAt >= 0 ? Number(argv.splice(runsAt, 2)[1]) : 5;
 const options = parseArguments(argv);
 
-const { default: lighthouse } = await import('lighthouse');
-const chromeLauncher = await import('chrome-launcher');
+// Lighthouse is pinned with the page tests' npm packages (tests/web/package.json).
+const fromTests = createRequire(new URL('../../tests/web/package.json', import.meta.url));
+const { default: lighthouse } = await import(pathToFileURL(fromTests.resolve('lighthouse')));
+const chromeLauncher = await import(pathToFileURL(fromTests.resolve('chrome-launcher')));
 
 const kCategories = ['performance', 'accessibility', 'best-practices', 'seo'];
 const server = await serveFolder(options.page, {}, { gzip: true });
@@ -49,7 +52,7 @@ try {
   await server.close();
 }
 const medians = Object.fromEntries(Object.keys(results[0]).map((key) => [key, median(results.map((r) => r[key]))]));
-const version = createRequire(import.meta.url)('lighthouse/package.json').version;
+const version = fromTests('lighthouse/package.json').version;
 console.log(`lighthouse ${version}, ` +
   `${path.basename(options.page)}, medians of ${runs}: performance ${medians.performance}, accessibility ` +
   `${medians.accessibility}, best practices ${medians['best-practices']}, SEO ${medians.seo}; first contentful paint ` +

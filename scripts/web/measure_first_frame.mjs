@@ -2,7 +2,7 @@
 // start of navigation to the frame that showed the title screen's first picture on the
 // canvas (page_harness.mjs, firstPictureShown: the same for any build's page).
 //
-//   node measure_first_frame.mjs --page DIR --nalle PATH [--against DIR] [--runs N]
+//   node scripts/web/measure_first_frame.mjs --page DIR --nalle PATH [--against DIR] [--runs N]
 //
 // Each run starts a new headless Chromium, so nothing is cached or warmed up. With
 // --against, the two builds' pages are taken in turn, run by run, so both meet the same
@@ -11,8 +11,8 @@
 // down, 750 kbit/s up and 150 ms round trips, on a first visit and on a return visit (the
 // service worker's files), the files sent as they are and gzipped (as most servers send them).
 import { firstPictureShown, freshFirstPicture, kClock, kPhonePortrait, launchChromium, median, parseArguments,
-  summary, watchedPage, workerControls } from './page_harness.mjs';
-import { serveFolder } from './static_server.mjs';
+  summary, watchedPage, workerControls } from '../../tests/web/page_harness.mjs';
+import { serveFolder } from '../../tests/web/static_server.mjs';
 
 const argv = process.argv.slice(2);
 function take(name, fallback) {

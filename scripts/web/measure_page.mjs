@@ -3,15 +3,15 @@
 // headless Chromium, and the time from a tap on the on-screen keyboard to the letter drawn
 // on the canvas.
 //
-//   node measure_page.mjs --page DIR --nalle PATH [--runs N]
+//   node scripts/web/measure_page.mjs --page DIR --nalle PATH [--runs N]
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import { tapKey } from './page_keys.mjs';
+import { tapKey } from '../../tests/web/page_keys.mjs';
 import { freshFirstPicture, kClock, kPhonePortrait, launchChromium, openGame, parseArguments, settle, summary }
-  from './page_harness.mjs';
-import { serveFolder } from './static_server.mjs';
+  from '../../tests/web/page_harness.mjs';
+import { serveFolder } from '../../tests/web/static_server.mjs';
 
 const argv = process.argv.slice(2);
 const runsAt = argv.indexOf('--runs');
