@@ -11,6 +11,8 @@
 
 #include "key_queue.h"
 
+// Key scripts and recordings, the format every host reads: README.md beside this file.
+
 namespace nalle {
 
 // A key script that cannot be read; the message says what and where.
