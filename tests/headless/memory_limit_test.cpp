@@ -138,3 +138,45 @@ TEST(OutOfMemory, EndsWithOneLineAndItsExitCode)
 
 }  // namespace
 }  // namespace nalle::testing
+
+namespace nalle::testing {
+namespace {
+
+// A script from a pipe has no size to go by: the reader takes room as the bytes come, not
+// room for the longest script allowed (64 MiB) up front, which a limit on the program's
+// memory counts whether it is touched or not.
+TEST(ScriptFromAPipe, TakesRoomOnlyAsItComes)
+{
+    TempFolder folder;
+    const std::string errors = folder.file("stderr");
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    pid_t child = fork();
+    if (child == 0) {
+#ifdef NALLE_SANITIZED
+        // The sanitizers' allocator refuses any one allocation past this (and ends the run).
+        setenv("ASAN_OPTIONS", "max_allocation_size_mb=16:detect_leaks=0", 1);
+#else
+        rlimit limit{rlim_t{40} << 20, rlim_t{40} << 20};
+        setrlimit(RLIMIT_DATA, &limit);
+#endif
+        close(pipeEnds[1]);
+        int out = open("/dev/null", O_WRONLY);
+        int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(pipeEnds[0], 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        execl(NALLE_BINARY, NALLE_BINARY, "--headless", "--keys-file", "-", "--text", "/dev/null", nullptr);
+        _exit(127);
+    }
+    close(pipeEnds[0]);
+    const std::string script = "{ENTER}{ENTER}v{ESC}";  // 20 bytes
+    ASSERT_EQ(write(pipeEnds[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    close(pipeEnds[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readFile(errors);
+}
+
+}  // namespace
+}  // namespace nalle::testing

@@ -91,14 +91,16 @@ public:
         if (::fstat(descriptor_, &status) != 0) fail(errno);
         if (S_ISDIR(status.st_mode)) fail(EISDIR);
         std::string text;
-        // Room for all of it and the read that finds the end, so the text is never moved
-        // as it grows: a regular file's size, or for a stream the most it may be, which
-        // takes memory only as it is filled.
+        // A regular file: room for all of it and the read that finds the end, so the text
+        // is never moved. A stream's size is known only at its end: room for one block,
+        // doubled as it fills, so a short script from a pipe takes little memory, and a
+        // long one at most twice its size (a limit on the program's memory counts what is
+        // reserved, touched or not).
         if (S_ISREG(status.st_mode)) {
             if (static_cast<std::uint64_t>(status.st_size) > mostBytes) tooLarge(mostBytes);
             text.reserve(static_cast<std::size_t>(status.st_size) + 1);
         } else {
-            text.reserve(mostBytes + 1);
+            text.reserve(std::min(kBlock, mostBytes + 1));
         }
         text += first_;
         for (;;) {
