@@ -2,12 +2,19 @@
 #include "png/screen_png.h"
 
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "exit_codes.h"
+#include "files/out_of_memory.h"
 #include "screen.h"
 
 namespace nalle {
@@ -99,6 +106,62 @@ TEST_F(PictureFixture, PngStartsWithItsSignature)
 {
     std::string png = screenPng(screen);
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+}  // namespace
+}  // namespace nalle
+
+namespace nalle {
+namespace {
+
+#ifndef NALLE_SANITIZED
+// Bytes of memory the process has mapped for its data (what RLIMIT_DATA counts).
+long dataBytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmData:")) return std::atol(line.c_str() + 7) * 1024;
+    return -1;
+}
+#endif
+
+// libpng and zlib take their memory with malloc, not new: when that fails inside the
+// encoder the run ends as out of memory (exit 3, one line), not as a bad PNG (exit 2).
+TEST(PngOutOfMemory, EndsTheRunAsOutOfMemory)
+{
+#ifdef NALLE_SANITIZED
+    GTEST_SKIP() << "the sanitizers take memory their own way and report running out themselves";
+#else
+    Screen screen;
+    screen.setScreenMode(1);
+    screen.clearScreen();
+    screen.box(1, 1, 319, 199, 5);
+    const std::size_t encoded = screenPng(screen).size();
+    ASSERT_GT(encoded, 0u);
+    ::testing::internal::CaptureStderr();
+    pid_t child = fork();
+    if (child == 0) {
+        endOnOutOfMemory();
+        // Room for the encoder's own buffers, taken with new (the pixels and the most a
+        // picture's PNG can be, about 190 KB each), and little more: not for zlib's
+        // compressor, some 260 KB of malloc.
+        const long room = 2 * 200 * 1024 + 32 * 1024;
+        rlimit limit{static_cast<rlim_t>(dataBytes() + room), RLIM_INFINITY};
+        setrlimit(RLIMIT_DATA, &limit);
+        try {
+            (void)screenPng(screen);
+            _exit(0);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kExitOutOfMemory) << said;
+    EXPECT_EQ(said, "nalle: out of memory\n");
+#endif
 }
 
 }  // namespace

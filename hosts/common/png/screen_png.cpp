@@ -3,7 +3,9 @@
 #include <png.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -11,6 +13,13 @@ namespace nalle {
 namespace {
 
 constexpr int kChannels = static_cast<int>(PngChannels::Rgb);
+
+// What operator new does when memory cannot be had: the program's handler, else bad_alloc.
+[[noreturn]] void outOfMemory()
+{
+    if (std::new_handler handler = std::get_new_handler()) handler();
+    throw std::bad_alloc();
+}
 
 std::vector<std::uint8_t> rgbPixels(const Screen& screen)
 {
@@ -42,8 +51,13 @@ std::string picturePng(int width, int height, PngChannels channels, const std::v
     const png_int_32 rowStride = width * channelCount;
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string png(size, '\0');
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, bytes.data(), rowStride, nullptr))
+    errno = 0;
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, bytes.data(), rowStride, nullptr)) {
+        // libpng and zlib take their memory with malloc, which says ENOMEM when there is
+        // none: that is the program out of memory, as a failed new would have it.
+        if (errno == ENOMEM) outOfMemory();
         throw std::runtime_error(std::string("PNG encoding failed: ") + image.message);
+    }
     png.resize(size);
     png_image_free(&image);
     return png;
