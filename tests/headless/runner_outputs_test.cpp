@@ -339,20 +339,26 @@ TEST_P(SignalMidRunTest, EndsWith128PlusItAndNoTemporaryFile)
     TempFolder folder;
     writeFile(folder.file("keys.txt"), longScript());
     writeFile(folder.file("out.txt"), "old");
+    // A link to a file not there yet: writing through it makes the file, which the end
+    // must take away again, as a failed run does.
+    std::filesystem::create_symlink("made.log", folder.file("events-link"));
     Runner runner({"--keys-file", folder.file("keys.txt"), "--text", folder.file("out.txt"), "--sound",
-                   folder.file("s.wav")},
+                   folder.file("s.wav"), "--events", folder.file("events-link")},
                   folder.file("stdout"), folder.file("stderr"));
     // The temporaries are made before the game starts: once they stand there it is running.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (temporariesIn(folder.path()).size() < 2 && std::chrono::steady_clock::now() < deadline)
+    while (temporariesIn(folder.path()).size() < 3 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(temporariesIn(folder.path()).size(), 2u) << readFile(folder.file("stderr"));
+    ASSERT_EQ(temporariesIn(folder.path()).size(), 3u) << readFile(folder.file("stderr"));
+    ASSERT_TRUE(std::filesystem::exists(folder.file("made.log")));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     runner.signal(GetParam());
     EXPECT_EQ(runner.wait(), 128 + GetParam());
     EXPECT_TRUE(temporariesIn(folder.path()).empty());
     EXPECT_EQ(readFile(folder.file("out.txt")), "old");
     EXPECT_FALSE(std::filesystem::exists(folder.file("s.wav")));
+    EXPECT_FALSE(std::filesystem::exists(folder.file("made.log")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file("events-link")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalMidRunTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),

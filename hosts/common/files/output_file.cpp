@@ -230,8 +230,15 @@ std::string OutputFile::linkTarget()
     // included: to what is there, or else to a file made where the link points.
     int descriptor = open(path_.c_str(), O_PATH | O_CLOEXEC);
     if (descriptor < 0 && errno == ENOENT) {
+        // The file made is remembered as a temporary one until it is put in place, so
+        // that a signal or running out of memory takes it away again, as a failure does.
+        EndSignalsHeld held;
         descriptor = open(path_.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, newFileMode());
         madeTarget_ = descriptor >= 0;
+        if (madeTarget_) {
+            std::string made = descriptorPath(descriptor);
+            if (!made.empty()) targetSlot_ = rememberTemporaryFile(made.c_str());
+        }
     }
     if (descriptor < 0) {
         if (errno == EACCES && inSharedFolder(path_))
@@ -319,14 +326,19 @@ void OutputFile::put()
     if (kind_ != Kind::Replaced) return;
     int closed = close(descriptor_);
     descriptor_ = -1;
-    if (closed != 0 || rename(temporaryPath_.c_str(), target_.c_str()) != 0) fail(std::strerror(errno));
+    if (closed != 0) fail(std::strerror(errno));
     {
+        // Renamed and forgotten at once: once in place, the file made through a link is the
+        // output, which a signal must not take away.
         EndSignalsHeld held;
+        if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) fail(std::strerror(errno));
         forgetTemporaryFile(temporarySlot_);
         temporarySlot_ = -1;
         temporaryPath_.clear();
+        forgetTemporaryFile(targetSlot_);
+        targetSlot_ = -1;
+        madeTarget_ = false;
     }
-    madeTarget_ = false;
 }
 
 bool isNullDevice(const std::string& path)
@@ -362,10 +374,12 @@ void OutputFile::discard()
     if (descriptor_ >= 0 && kind_ != Kind::StandardOutput) close(descriptor_);
     descriptor_ = -1;
     // The empty file made through a dangling link goes again with the failed run.
+    EndSignalsHeld held;
     if (madeTarget_) unlink(target_.c_str());
     madeTarget_ = false;
+    forgetTemporaryFile(targetSlot_);
+    targetSlot_ = -1;
     if (temporaryPath_.empty()) return;
-    EndSignalsHeld held;
     unlink(temporaryPath_.c_str());
     forgetTemporaryFile(temporarySlot_);
     temporarySlot_ = -1;

@@ -83,6 +83,7 @@ private:
     bool exists_ = false;
     bool nullDevice_ = false;
     bool madeTarget_ = false;  // made through a dangling link; removed unless put in place
+    int targetSlot_ = -1;      // that file's temporary slot, so a signal removes it as well
 };
 
 // Whether a path names the null device, which takes any number of outputs.
