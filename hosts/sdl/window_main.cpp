@@ -52,6 +52,10 @@ public:
     {
         nameTheWindow();
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        // On Windows the window's sizes are the screen's own pixels, on every monitor and
+        // at any display scaling (as the programs' manifest declares too): Windows never
+        // stretches the picture, which the game scales sharp itself.
+        SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
         // SDL would turn SIGINT and SIGTERM into a closed window, exit code 0; the game
         // notes them itself and ends with 128 + the signal (end_signals.h).
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

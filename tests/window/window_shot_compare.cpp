@@ -1,4 +1,4 @@
-// window_shot_compare [--whole] [--tolerance N] [--reduced OUT.png] CAPTURE.png EXPECTED.png
+// window_shot_compare [--whole | --sharp] [--tolerance N] [--reduced OUT.png] CAPTURE.png EXPECTED.png
 //
 // Reduces a capture of the game's window to the 320x200 screen it shows and compares it
 // with an expected screen (a headless run's --screen picture). The picture fills the
@@ -6,6 +6,8 @@
 // scaled block, and everything round the area must be black. --whole: the capture is
 // itself a 320x200 screen (a PrintScreen shot). --tolerance N: a pixel whose channels are
 // each at most N off still counts as the same (a display with fewer bits a colour).
+// --sharp: every pixel of the area must also be what the game's sharp scaler makes of the
+// expected screen at the area's size (nothing stretched or smoothed after the game drew it).
 // Exit 0: the same; 1: they differ (first differences on stdout); 2: bad input.
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "png_read.h"
+#include "scaling/sharp_scaler.h"
 
 namespace {
 
@@ -93,11 +96,42 @@ int countDifferences(const nalle::RgbPicture& shown, const nalle::RgbPicture& ex
     return differ;
 }
 
-constexpr const char* kUsage = "usage: window_shot_compare [--whole] [--tolerance N] [--reduced OUT.png] CAPTURE EXPECTED";
+// Pixels of the area that differ from the expected screen scaled sharp to its size.
+int countUnsharp(const nalle::RgbPicture& capture, Area area, const nalle::RgbPicture& expected, int tolerance)
+{
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint8_t* p = expected.at(x, y);
+            frame[static_cast<std::size_t>(y) * kWidth + x] =
+                0xFF000000u | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+        }
+    nalle::SharpScaler scaler;
+    scaler.resize(area.width, area.height);
+    std::vector<std::uint32_t> scaled;
+    scaler.scale(frame, scaled);
+    int differ = 0;
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            std::uint32_t word = scaled[static_cast<std::size_t>(y) * area.width + x];
+            const std::uint8_t want[3] = {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                                          static_cast<std::uint8_t>(word)};
+            const std::uint8_t* got = capture.at(area.x + x, area.y + y);
+            if (isClose(got, want, tolerance)) continue;
+            if (differ++ < 5)
+                std::printf("window pixel (%d,%d) is %02X%02X%02X, scaled sharp %02X%02X%02X\n", area.x + x, area.y + y,
+                            got[0], got[1], got[2], want[0], want[1], want[2]);
+        }
+    return differ;
+}
+
+constexpr const char* kUsage =
+    "usage: window_shot_compare [--whole | --sharp] [--tolerance N] [--reduced OUT.png] CAPTURE EXPECTED";
 
 int compare(int argc, char** argv)
 {
     bool whole = false;
+    bool sharp = false;
     int tolerance = 0;
     std::string reducedPath;
     std::string paths[2];
@@ -106,6 +140,8 @@ int compare(int argc, char** argv)
         std::string arg = argv[i];
         if (arg == "--whole")
             whole = true;
+        else if (arg == "--sharp")
+            sharp = true;
         else if (arg == "--tolerance" && i + 1 < argc)
             tolerance = std::stoi(argv[++i]);
         else if (arg == "--reduced" && i + 1 < argc)
@@ -115,7 +151,7 @@ int compare(int argc, char** argv)
         else
             throw std::invalid_argument(kUsage);
     }
-    if (pathCount != 2) throw std::invalid_argument(kUsage);
+    if (pathCount != 2 || (whole && sharp)) throw std::invalid_argument(kUsage);
 
     nalle::RgbPicture capture = nalle::readPngPicture(paths[0]);
     nalle::RgbPicture expected = nalle::readPngPicture(paths[1]);
@@ -131,11 +167,14 @@ int compare(int argc, char** argv)
     nalle::RgbPicture shown = whole ? capture : reduce(capture, area);
     if (!reducedPath.empty()) nalle::writePngPicture(reducedPath, shown);
     int differ = countDifferences(shown, expected, tolerance);
-    if (differ == 0 && lit == 0) {
+    int unsharp = sharp ? countUnsharp(capture, area, expected, tolerance) : 0;
+    if (differ == 0 && lit == 0 && unsharp == 0) {
         std::printf("same\n");
         return 0;
     }
-    std::printf("%d of %d pixels differ, %d border pixels lit\n", differ, kWidth * kHeight, lit);
+    std::printf("%d of %d pixels differ, %d border pixels lit", differ, kWidth * kHeight, lit);
+    if (sharp) std::printf(", %d of %d window pixels not scaled sharp", unsharp, area.width * area.height);
+    std::printf("\n");
     return 1;
 }
 

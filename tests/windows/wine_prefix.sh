@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Wine prefixes of the Windows tests, once: WINE_DIR/prefix, which the runner's tests
-# share, and WINE_DIR/window-prefix, the window test's own (a prefix has one Wine server,
-# and that server's desktop lives on the X display of the program that started it), hard
-# links of the first. Their user is Käyttäjä.
+# share, and one for each test with a display of its own (a prefix has one Wine server, and
+# that server's desktop lives on the X display of the program that started it), hard links
+# of the first. Their user is Käyttäjä.
 #   wine_prefix.sh WINE_DIR
 set -u
 wine_dir=$1
@@ -11,7 +11,8 @@ for tool in wine wineboot; do
 done
 export WINEPREFIX="$wine_dir/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export USER=Käyttäjä LOGNAME=Käyttäjä HOME="$wine_dir/home/Käyttäjä"
-[ -f "$wine_dir/window-prefix/system.reg" ] && [ -d "$WINEPREFIX/drive_c/users/Käyttäjä" ] && exit 0
+own_prefixes=(window-prefix dpi-prefix failure-prefix)
+[ -f "$wine_dir/${own_prefixes[-1]}/system.reg" ] && [ -d "$WINEPREFIX/drive_c/users/Käyttäjä" ] && exit 0
 rm -rf "$wine_dir"
 mkdir -p "$HOME/Pictures"
 wineboot -i > "$wine_dir/wineboot.log" 2>&1 || { cat "$wine_dir/wineboot.log"; exit 1; }
@@ -21,5 +22,7 @@ wineserver -w
 echo disable > "$WINEPREFIX/.update-timestamp"
 pictures=$(readlink -f "$WINEPREFIX/drive_c/users/Käyttäjä/Pictures")
 [ "$pictures" = "$HOME/Pictures" ] || { echo "FAIL: the prefix's Pictures folder is $pictures"; exit 1; }
-cp -al "$WINEPREFIX" "$wine_dir/window-prefix" || exit 1
+for own in "${own_prefixes[@]}"; do
+    cp -al "$WINEPREFIX" "$wine_dir/$own" || exit 1
+done
 echo "ok: a Wine prefix for the user Käyttäjä in $WINEPREFIX"

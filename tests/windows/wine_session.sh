@@ -23,3 +23,11 @@ cli=$(ls "$zip_dir"/nalle-*-windows-x64/nalle-cli.exe 2>/dev/null | head -1)
 [ -n "$cli" ] || fail "no unpacked zip in $zip_dir (the test windows.zip makes it)"
 gui="$(dirname "$cli")/nalle.exe"
 [ -f "$WINEPREFIX/system.reg" ] || fail "no Wine prefix in $WINEPREFIX (the test windows.wine_prefix makes it)"
+
+# Compiles tests/windows/desktop_probe.cpp, which asks Windows what it knows of nalle.exe's
+# windows, into FOLDER/desktop_probe.exe and sets probe to it.
+build_desktop_probe() {  # folder
+    probe="$1/desktop_probe.exe"
+    x86_64-w64-mingw32-g++-posix -municode -O2 -static -Wall -Wextra -o "$probe" \
+        "$(dirname "${BASH_SOURCE[0]}")/desktop_probe.cpp" || fail "cannot compile desktop_probe.cpp"
+}
