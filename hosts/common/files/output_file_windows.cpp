@@ -72,16 +72,12 @@ std::string lastError()
     return std::strerror(errno);
 }
 
-std::size_t lastSeparator(const std::string& path)
+// Where a temporary beside the file starts: the path up to its last separator, which is
+// kept as given (a \\?\ path takes no '/'), or the current folder.
+std::string folderPrefixOf(const std::string& path)
 {
-    return path.find_last_of("/\\");
-}
-
-std::string folderOf(const std::string& path)
-{
-    std::size_t separator = lastSeparator(path);
-    if (separator == std::string::npos) return ".";
-    return separator == 0 ? path.substr(0, 1) : path.substr(0, separator);
+    std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? ".\\" : path.substr(0, separator + 1);
 }
 
 // Windows compares names without regard to case; the full path the same way.
@@ -225,7 +221,7 @@ void OutputFile::openReplacement(const struct stat*)
     HANDLE handle = INVALID_HANDLE_VALUE;
     {
         EndSignalsHeld held;
-        handle = createNewFile(folderOf(target_) + "/.nalle", 0, name);
+        handle = createNewFile(folderPrefixOf(target_) + ".nalle", 0, name);
         if (handle != INVALID_HANDLE_VALUE) temporarySlot_ = rememberTemporaryFile(name.c_str());
     }
     if (handle == INVALID_HANDLE_VALUE) fail(std::strerror(errno));
