@@ -15,6 +15,7 @@
 
 #include "display_check.h"
 #include "display_loss.h"
+#include "failure_line.h"
 #include "exit_codes.h"
 #include "files/end_signals.h"
 #include "files/out_of_memory.h"
@@ -40,7 +41,8 @@
 namespace nalle {
 namespace {
 
-void sayProblem(const std::string& line)
+// A line about the play that does not end it: stderr only (failures: sayFailure).
+void sayNote(const std::string& line)
 {
     std::fprintf(stderr, "nalle: %s\n", line.c_str());
 }
@@ -105,7 +107,7 @@ public:
         trimHistory(*folder_, HistoryLimits{});
         std::error_code error;
         if (!std::filesystem::exists(recording_->path, error) && !error)
-            sayProblem("peli ei mahdu historiaan (the game is larger than the history keeps)");
+            sayNote("peli ei mahdu historiaan (the game is larger than the history keeps)");
     }
     KeptPlay(const KeptPlay&) = delete;
     KeptPlay& operator=(const KeptPlay&) = delete;
@@ -154,7 +156,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
     const char* driver = SDL_GetCurrentVideoDriver();
     endOnLostDisplay(driver);
     if (auto problem = displayProblem(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"), SDL_getenv("DISPLAY"))) {
-        sayProblem(*problem);
+        sayFailure(*problem);
         return kExitFailure;
     }
     WindowDisplay display(options);
@@ -196,7 +198,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
 
 int runWindow(int argc, char** argv)
 {
-    auto read = readWindowCommandLine(argc, argv);
+    auto read = readWindowCommandLine(argc, argv, sayFailure);
     if (auto* exitCode = std::get_if<int>(&read)) return *exitCode;
     const WindowOptions& options = std::get<WindowOptions>(read);
     noteEndSignals();
@@ -209,7 +211,7 @@ int runWindow(int argc, char** argv)
         if (endSignal() != 0) return exitCodeForSignal(endSignal());
         throw;
     } catch (const std::exception& error) {
-        sayProblem(error.what());
+        sayFailure(error.what());
         return kExitBadInput;
     }
     try {
@@ -217,7 +219,7 @@ int runWindow(int argc, char** argv)
     } catch (const ProgramStop& stop) {
         return stop.exitCode;
     } catch (const std::exception& error) {
-        sayProblem(error.what());
+        sayFailure(error.what());
         return kExitFailure;
     }
 }

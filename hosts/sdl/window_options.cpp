@@ -139,11 +139,16 @@ std::string windowUsage()
            "Ikkunan sulkeminen lopettaa pelin. / Closing the window ends the game.\n";
 }
 
-std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv)
+void printRefusal(const std::string& line)
+{
+    std::fprintf(stderr, "nalle: %s\n", line.c_str());
+}
+
+std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv, RefusalLine sayRefusal)
 {
     auto parsed = parseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* error = std::get_if<WindowOptionError>(&parsed)) {
-        std::fprintf(stderr, "nalle: %s\n", error->message.c_str());
+        sayRefusal(error->message);
         return kExitBadInput;
     }
     const WindowOptions& options = std::get<WindowOptions>(parsed);

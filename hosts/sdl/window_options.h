@@ -32,9 +32,13 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
 // What --help prints.
 std::string windowUsage();
 
+// Says a refused command line's one line: by default "nalle: " and the line on stderr.
+using RefusalLine = void (*)(const std::string& line);
+void printRefusal(const std::string& line);
+
 // Reads the command line (argv[0] the program) and answers --help, --version (as
-// "nalle VERSION") and a refused option (one line on stderr) on the spot: the options to
-// play with, or the exit code to end with.
-std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv);
+// "nalle VERSION") and a refused option (one line, said by sayRefusal) on the spot: the
+// options to play with, or the exit code to end with.
+std::variant<WindowOptions, int> readWindowCommandLine(int argc, char** argv, RefusalLine sayRefusal = printRefusal);
 
 }  // namespace nalle
