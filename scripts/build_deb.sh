@@ -3,7 +3,7 @@
 # .changes and .buildinfo into OUTDIR. The copy holds what a fresh clone holds (with edits
 # not yet committed and new files git does not ignore): no build folders, no node_modules.
 #   scripts/build_deb.sh OUTDIR
-# Needs debhelper, dpkg-dev and the Build-Depends of debian/control (scripts/setup.sh).
+# Needs debhelper, dpkg-dev and the Build-Depends of debian/control (scripts/setup.sh --deb).
 set -euo pipefail
 out=${1:?usage: build_deb.sh OUTDIR}
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -17,7 +17,7 @@ build=${NALLE_WINDOWS_BUILD_DIR:-$root/build/windows}
 jobs=${NALLE_JOBS:-6}
 for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres zip dpkg-source; do
     command -v "$tool" >/dev/null ||
-        { echo "build_windows: $tool not found; run scripts/setup.sh (scripts/packages/windows.txt)" >&2; exit 1; }
+        { echo "build_windows: $tool not found; run scripts/setup.sh --windows (scripts/packages/windows.txt)" >&2; exit 1; }
 done
 mkdir -p "$1" "$build"
 out=$(cd "$1" && pwd)

@@ -5,6 +5,8 @@
 #   setup.sh --web        only building the web page (web.txt: emscripten, cmake, make, terser)
 #   setup.sh --web-tests  building the web page and running its tests (web.txt, web-tests.txt
 #                         and the node modules of setup.d/web.sh)
+#   setup.sh --windows    only building the Windows zip (windows.txt: mingw-w64, cmake, zip)
+#   setup.sh --deb        only building the Debian package (deb.txt: debhelper, Build-Depends)
 # Debian package names live in scripts/packages/*.txt; scripts/setup.d/*.sh add steps of their
 # own. When everything is in place nothing runs but one dpkg query.
 set -euo pipefail
@@ -16,8 +18,10 @@ case "${1:-}" in
     --play) lists=("$here/packages/play.txt"); steps=() ;;
     --web) lists=("$here/packages/web.txt"); steps=() ;;
     --web-tests) lists=("$here/packages/web.txt" "$here/packages/web-tests.txt"); steps=("$here/setup.d/web.sh") ;;
+    --windows) lists=("$here/packages/windows.txt"); steps=() ;;
+    --deb) lists=("$here/packages/deb.txt"); steps=() ;;
     "") ;;
-    *) echo "usage: setup.sh [--play | --web | --web-tests]" >&2; exit 2 ;;
+    *) echo "usage: setup.sh [--play | --web | --web-tests | --windows | --deb]" >&2; exit 2 ;;
 esac
 
 sudo_if_needed() {

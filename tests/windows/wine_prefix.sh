@@ -7,7 +7,7 @@
 set -u
 wine_dir=$1
 for tool in wine wineboot; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/packages/windows.txt)"; exit 77; }
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/packages/windows-tests.txt)"; exit 77; }
 done
 export WINEPREFIX="$wine_dir/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export USER=Käyttäjä LOGNAME=Käyttäjä HOME="$wine_dir/home/Käyttäjä"

@@ -12,7 +12,7 @@ fail() {
     exit 1
 }
 for tool in wine wineboot wineserver x86_64-w64-mingw32-g++-posix zip unzip; do
-    command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup.sh installs scripts/packages/windows.txt)"
+    command -v "$tool" >/dev/null || skip "$tool is missing (scripts/setup.sh installs scripts/packages/windows.txt and windows-tests.txt)"
 done
 
 export WINEPREFIX="$wine_dir/${prefix_name:-prefix}" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
