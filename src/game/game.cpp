@@ -1,5 +1,8 @@
 #include "game.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "draw_commands.h"
 #include "figures.h"
 #include "screens.h"
@@ -13,6 +16,12 @@ const KeyText kEnter = "\r";
 const KeyText kEsc = "\x1b";
 
 }  // namespace
+
+Game::Game(Platform& platform, PlaceSet places) : platform_(platform), places_(places)
+{
+    if (places_.size() < kPlacesInWholeGame)
+        throw std::invalid_argument("a game needs at least " + std::to_string(kPlacesInWholeGame) + " places");
+}
 
 void Game::run()
 {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "game_state.h"
+#include "place_set.h"
 #include "platform.h"
 
 namespace nalle {
@@ -11,7 +12,9 @@ namespace nalle {
 // endings and new games, one after another without the call depth growing.
 class Game {
 public:
-    explicit Game(Platform& platform) : platform_(platform) {}
+    // A game asks from the given places (every place of the table unless a host says
+    // otherwise). Throws std::invalid_argument for a set too small for a whole game.
+    explicit Game(Platform& platform, PlaceSet places = {});
 
     // Plays from program start until the player leaves with ESC (game.cpp).
     void run();
@@ -59,6 +62,8 @@ private:
 
     Platform& platform_;
     Screen& screen() { return platform_.screen; }
+    // Kept apart from the state: resetAll leaves it for the next game.
+    PlaceSet places_;
     GameState state_;
     // The key being judged as the player typed it, before the game upper-cases it: the
     // observer is told both.

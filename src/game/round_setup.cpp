@@ -27,11 +27,16 @@ Game::Step Game::setUpRound()
     screen().fillBox(2, 180, 180, 195, 0);
     state_.tried.clear();
     platform_.randomize(platform_.clockSeconds());
+    // The table is loaded and the scene drawn once in a game's first round, even when the
+    // first pick falls outside the game's places and is drawn again.
+    bool loaded = state_.roundNo > 1;
     do {
         state_.pick = pickPlace(platform_.rnd(), state_.placeCount);
-        if (state_.roundNo <= 1) {
+        if (!loaded) {
+            loaded = true;
             printWaitingText(screen());
             loadPlaces(state_);
+            markPlacesOutside(places_, state_);
             screen().clearScreen();
             drawMap(screen());
             drawBear(screen());

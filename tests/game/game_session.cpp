@@ -28,8 +28,8 @@ std::vector<std::string> characters(std::string_view utf8)
 
 }  // namespace
 
-GameSession::GameSession(double startClock)
-    : host(keys, startClock), platform(screen, keys, host), game(platform)
+GameSession::GameSession(double startClock, PlaceSet places)
+    : host(keys, startClock), platform(screen, keys, host), game(platform, places)
 {
 }
 

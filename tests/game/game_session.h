@@ -20,7 +20,8 @@ class GameSession {
 public:
     using Step = std::function<void(GameSession&)>;
 
-    explicit GameSession(double startClock = 0.0);
+    // The game asks from `places` (every place unless given).
+    explicit GameSession(double startClock = 0.0, PlaceSet places = {});
 
     // Runs from program start; returns when the game exits or the steps stop typing.
     void play(const Step& step);

@@ -24,6 +24,28 @@ std::vector<KeyText> scriptOfOneGame(bool win)
     return s.typedKeys();
 }
 
+std::vector<int> placesOfAWonGame(double startClock, const PlaceSet& places)
+{
+    GameSession s(startClock, places);
+    std::vector<int> asked;
+    bool won = false;
+    s.play([&](GameSession& g) {
+        switch (screenKind(g)) {
+        case ScreenKind::Title: g.type("\r\r"); break;
+        case ScreenKind::ModePrompt: g.type("v"); break;
+        case ScreenKind::Round:
+            asked.push_back(static_cast<int>(g.game.state().pick));
+            g.type(g.lettersOf(g.answerFor(g.question())));
+            break;
+        case ScreenKind::ContinuePrompt: g.type("1"); break;
+        case ScreenKind::Won: won = true; break;
+        default: break;
+        }
+    });
+    if (!won) asked.clear();
+    return asked;
+}
+
 void playScript(Screen& screen, const std::vector<KeyText>& script)
 {
     KeyQueue keys;
