@@ -272,10 +272,38 @@ private:
         if (words[1] != std::to_string(kRecordingFormat))
             throw KeyScriptError("recording: format " + shownValue(words[1]) + "; this program reads format " +
                                  std::to_string(kRecordingFormat));
-        std::optional<int> start = words.size() == 5 ? clockHundredths(words[4]) : std::nullopt;
+        std::optional<int> start = words.size() == 5 || words.size() == 6 ? clockHundredths(words[4]) : std::nullopt;
         if (!start) throw KeyScriptError(kNotAHeader);
-        result_.recording = RecordingHeader{*format, std::string(words[2]) + " " + std::string(words[3]), *start};
+        result_.recording = RecordingHeader{*format, std::string(words[2]) + " " + std::string(words[3]), *start, {}};
+        if (words.size() == 6) {
+            result_.recording->places = recordedPlaces(words[5]);
+            if (!result_.recording->places)
+                throw KeyScriptError("recording: the first line's " + shownValue(words[5]) +
+                                     " is not places=NAME:N,N,... with the numbers rising");
+        }
         result_.begin = lineEnd;
+    }
+
+    // places=NAME:N,N,...: a name of lower-case letters and commas, numbers rising.
+    static std::optional<RecordedPlaces> recordedPlaces(std::string_view word)
+    {
+        constexpr std::string_view kStart = "places=";
+        if (!word.starts_with(kStart)) return std::nullopt;
+        word.remove_prefix(kStart.size());
+        const std::size_t colon = word.find(':');
+        if (colon == 0 || colon == std::string_view::npos) return std::nullopt;
+        RecordedPlaces places{std::string(word.substr(0, colon)), {}};
+        if (!std::all_of(places.name.begin(), places.name.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == ','; }))
+            return std::nullopt;
+        std::string_view numbers = word.substr(colon + 1);
+        while (true) {
+            const std::size_t comma = std::min(numbers.find(','), numbers.size());
+            const std::optional<int> place = comma <= 3 ? number(numbers.substr(0, comma)) : std::nullopt;
+            if (!place || (!places.numbers.empty() && *place <= places.numbers.back())) return std::nullopt;
+            places.numbers.push_back(*place);
+            if (comma == numbers.size()) return places;
+            numbers.remove_prefix(comma + 1);
+        }
     }
 
     static std::string damageLine(std::string_view script, const StepFault& fault)
@@ -376,6 +404,16 @@ std::string keyScriptText(const KeyText& key)
     std::string text;
     appendUtf8(text, unicodeFromCp437(code));
     return text;
+}
+
+std::string recordedPlacesWord(const RecordedPlaces& places)
+{
+    std::string word = "places=" + places.name + ':';
+    for (std::size_t i = 0; i < places.numbers.size(); ++i) {
+        if (i > 0) word += ',';
+        word += std::to_string(places.numbers[i]);
+    }
+    return word;
 }
 
 std::string clockText(int hundredths)

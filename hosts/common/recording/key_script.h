@@ -35,12 +35,27 @@ struct ScriptStep {
     bool operator==(const ScriptStep&) const = default;
 };
 
-// The first line of a recording: {RECORDING 1 nalle 1.0.0 13:45:02.17}.
+// The places a recorded play was given, when not every place of the table: the name the
+// player chose them by ("eurooppa,afrikka", "harjoittele") and their numbers in the table,
+// rising, as they were when the play started (kept games change what practice picks).
+struct RecordedPlaces {
+    std::string name;
+    std::vector<int> numbers;
+
+    bool operator==(const RecordedPlaces&) const = default;
+};
+
+// The first line of a recording: {RECORDING 1 nalle 1.0.0 13:45:02.17}, with a sixth word
+// when the play had a set of places: {RECORDING 1 nalle 1.0.0 13:45:02.17 places=aasia:26,27,...}.
 struct RecordingHeader {
     int format = kRecordingFormat;
     std::string program;  // the program and version that wrote it, "nalle 1.0.0"
     int startHundredths = 0;
+    std::optional<RecordedPlaces> places;
 };
+
+// "places=NAME:N,N,..." as a recording's first line holds it.
+std::string recordedPlacesWord(const RecordedPlaces& places);
 
 // A script's steps, read one at a time from its text as they are taken, so a long script
 // costs its text and no more. Copies are cheap and share the text; each goes on by itself.

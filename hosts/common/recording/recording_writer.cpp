@@ -7,11 +7,14 @@
 
 namespace nalle {
 
-RecordingWriter::RecordingWriter(LineSink sink, std::string_view programVersion, int startHundredths)
+RecordingWriter::RecordingWriter(LineSink sink, std::string_view programVersion, int startHundredths,
+                                 const std::optional<RecordedPlaces>& places)
     : sink_(std::move(sink))
 {
-    sink_("{RECORDING " + std::to_string(kRecordingFormat) + " nalle " + std::string(programVersion) + " " +
-          clockText(startHundredths) + "}\n");
+    std::string header = "{RECORDING " + std::to_string(kRecordingFormat) + " nalle " + std::string(programVersion) +
+                         " " + clockText(startHundredths);
+    if (places) header += " " + recordedPlacesWord(*places);
+    sink_(header + "}\n");
 }
 
 void RecordingWriter::key(std::int64_t atMilliseconds, const KeyText& key)

@@ -82,6 +82,22 @@ TEST(Recording, WriterLinesReadBack)
     EXPECT_EQ(script.stepList(), (std::vector<ScriptStep>{keyAt(byte(13), 0), clockAt(360099), keyAt("{", 61007)}));
 }
 
+TEST(Recording, APlaysSetOfPlacesIsASixthWordOfTheFirstLine)
+{
+    std::string text;
+    const RecordedPlaces places{"eurooppa,afrikka", {1, 27, 31, 62}};
+    RecordingWriter writer([&](std::string_view line) { text += line; }, "1.0.0", 5, places);
+    writer.key(1'500, "v");
+    EXPECT_EQ(text, "{RECORDING 1 nalle 1.0.0 00:00:00.05 places=eurooppa,afrikka:1,27,31,62}\n{@1.500}v\n");
+    KeyScript script = readKeyScript(text);
+    ASSERT_TRUE(script.recording);
+    EXPECT_EQ(script.recording->places, places);
+    EXPECT_EQ(script.recording->startHundredths, 5);
+    EXPECT_EQ(script.stepList(), (std::vector<ScriptStep>{keyAt("v", 1500)}));
+    // A recording of every place has five words, as before sets were kept.
+    EXPECT_FALSE(readKeyScript(kHeader + "a").recording->places);
+}
+
 struct RefusedHeader {
     const char* name;
     std::string text;
@@ -117,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedHeader{"GarbageAfterIt", "{RECORDING 1 nalle 1.0.0 13:45:02.17}x\n", "first line"},
                     RefusedHeader{"BadTimeInAPlainScript", "a{@1.5s}", "time {@1.5s}"},
                     RefusedHeader{"BadClockInAPlainScript", "a{CLOCK 12:00}", "clock {CLOCK 12:00}"},
+                    RefusedHeader{"PlacesNotRising", "{RECORDING 1 nalle 1.0.0 13:45:02.17 places=aasia:3,2}\na\n",
+                                  "is not places=NAME:N,N,..."},
+                    RefusedHeader{"PlacesWithoutName", "{RECORDING 1 nalle 1.0.0 13:45:02.17 places=:3}\na\n",
+                                  "is not places="},
+                    RefusedHeader{"PlacesWithoutNumbers", "{RECORDING 1 nalle 1.0.0 13:45:02.17 places=aasia:}\na\n",
+                                  "is not places="},
+                    RefusedHeader{"PlacesNameUpperCase", "{RECORDING 1 nalle 1.0.0 13:45:02.17 places=Aasia:1}\na\n",
+                                  "is not places="},
+                    RefusedHeader{"SixthWordNotPlaces", "{RECORDING 1 nalle 1.0.0 13:45:02.17 paikat=aasia:1}\na\n",
+                                  "is not places="},
+                    RefusedHeader{"SevenWords", "{RECORDING 1 nalle 1.0.0 13:45:02.17 places=aasia:1 x}\na\n", "first line"},
                     RefusedHeader{"HeaderNotFirst", "a\n{RECORDING 1 nalle 1.0.0 13:45:02.17}\n", "unknown key"}),
     [](const testing::TestParamInfo<RefusedHeader>& info) { return std::string(info.param.name); });
 
