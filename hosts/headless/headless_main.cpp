@@ -19,6 +19,7 @@
 #include "platform.h"
 #include "play_outcome.h"
 #include "help/program_help.h"
+#include "places/place_choice.h"
 #include "screen.h"
 #include "summary/game_summarizer.h"
 #include "summary/summary_lines.h"
@@ -41,11 +42,35 @@ double startClock(const HeadlessOptions& options, const KeyScript& script)
     return options.startHundredths / 100.0;
 }
 
+// The places the games ask: --places, else the set a recording keeps, else every place.
+PlaceChoice chosenPlaces(const HeadlessOptions& options, const KeyScript& script)
+{
+    std::optional<PlacesRequest> request;
+    if (options.places) {
+        try {
+            request = readPlacesRequest(*options.places);
+        } catch (const PlaceChoiceError& error) {
+            throw OptionError(std::string("--places: ") + error.what());
+        }
+    }
+    const bool practice = request && request->kind == PlacesRequest::Kind::Practice;
+    if (options.historyPath && !practice) throw OptionError("--history is read only with --places harjoittele");
+    if (practice) {
+        if (!options.historyPath) throw OptionError("--places harjoittele needs --history DIR, the kept games it reads");
+        throw OptionError("--places harjoittele is not built yet");
+    }
+    if (request && request->kind == PlacesRequest::Kind::Regions) return regionChoice(request->regions);
+    if (request) return {};
+    if (script.recording && script.recording->places) return recordedChoice(*script.recording->places);
+    return {};
+}
+
 // Plays the game until it exits, the script runs out or it fails; the exit code.
-int playGame(Screen& screen, KeyQueue& keys, Host& host, GameObserver& observer = GameObserver::none())
+int playGame(Screen& screen, KeyQueue& keys, Host& host, const PlaceSet& places,
+             GameObserver& observer = GameObserver::none())
 {
     Platform platform(screen, keys, host, observer);
-    Game game(platform);
+    Game game(platform, places);
     return playOutcome([&] { game.run(); });
 }
 
@@ -81,6 +106,7 @@ int runHeadless(int argc, char** argv)
         }
         HeadlessOptions options = parseHeadlessOptions(arguments);
         KeyScript script = readScript(options);
+        const PlaceChoice places = chosenPlaces(options, script);
         HeadlessOutputs outputs(options);
         if (script.damage) std::fprintf(stderr, "nalle: %s\n", script.damage->c_str());
 
@@ -95,11 +121,15 @@ int runHeadless(int argc, char** argv)
         if (options.summaryPath) {
             // Virtual milliseconds: the same script gives the same summary.
             GameSummarizer summarizer([&] { return host.elapsedMilliseconds(); },
-                                      [&](const GameSummary& game) { outputs.appendSummary(summaryLines(game)); });
-            exitCode = playGame(screen, keys, host, summarizer);
+                                      [&](const GameSummary& game) {
+                                          GameSummary named = game;
+                                          named.places = places.name;
+                                          outputs.appendSummary(summaryLines(named));
+                                      });
+            exitCode = playGame(screen, keys, host, places.places, summarizer);
             summarizer.finish();
         } else {
-            exitCode = playGame(screen, keys, host);
+            exitCode = playGame(screen, keys, host, places.places);
         }
         outputs.write(screen);
         return exitCode;
@@ -110,6 +140,8 @@ int runHeadless(int argc, char** argv)
     } catch (const RecordingFileError& error) {
         complain(error);
     } catch (const OutputError& error) {
+        complain(error);
+    } catch (const PlaceChoiceError& error) {
         complain(error);
     } catch (const std::exception& error) {
         complain(error);

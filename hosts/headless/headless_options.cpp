@@ -29,6 +29,7 @@ constexpr std::array kValueOptions{
     ValueOption{"--pixels", &HeadlessOptions::pixelsPath},  ValueOption{"--screen", &HeadlessOptions::screenPath},
     ValueOption{"--text", &HeadlessOptions::textPath},      ValueOption{"--events", &HeadlessOptions::eventsPath},
     ValueOption{"--sound", &HeadlessOptions::soundPath},    ValueOption{"--summary", &HeadlessOptions::summaryPath},
+    ValueOption{"--places", &HeadlessOptions::places},      ValueOption{"--history", &HeadlessOptions::historyPath},
 };
 
 const ValueOption* findValueOption(std::string_view name)

@@ -26,6 +26,8 @@ struct HeadlessOptions {
     std::optional<std::string> eventsPath;
     std::optional<std::string> soundPath;
     std::optional<std::string> summaryPath;
+    std::optional<std::string> places;       // --places NAME[,NAME...]: the places the games ask
+    std::optional<std::string> historyPath;  // --history DIR: the kept games practice reads
 };
 
 // The arguments after the program name. Throws OptionError.

@@ -72,7 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRun{"OutputInMissingFolder", {"--screen", "@/no/such/out.png"}, "cannot write"},
         RefusedRun{"OutputIsAFolder", {"--text", "@"}, "is a folder"},
         RefusedRun{"SameOutputTwice", {"--text", "@/same", "--sound", "@/same"}, "same file"},
-        RefusedRun{"SameOutputByAnotherName", {"--text", "@/same", "--sound", "@/./same"}, "same file"}),
+        RefusedRun{"SameOutputByAnotherName", {"--text", "@/same", "--sound", "@/./same"}, "same file"},
+        RefusedRun{"UnknownPlaces", {"--places", "pohjola"}, "--places: tuntematon paikkojen joukko / unknown set"},
+        RefusedRun{"PracticeWithRegions", {"--places", "harjoittele,aasia"}, "--places: harjoittele"},
+        RefusedRun{"PracticeWithoutHistory", {"--places", "harjoittele"}, "needs --history DIR"},
+        RefusedRun{"HistoryWithoutPractice", {"--places", "aasia", "--history", "@"}, "only with --places harjoittele"},
+        RefusedRun{"HistoryAlone", {"--history", "@"}, "only with --places harjoittele"},
+        RefusedRun{"RecordedPlacesTooFew",
+                   {"--keys", "{RECORDING 1 nalle 1.0.0 12:00:00.00 places=aasia:26,27}\nv"},
+                   "too few for a whole game"}),
     [](const ::testing::TestParamInfo<RefusedRun>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,6 +28,20 @@ std::string gameKeys()
            "                 / after a word or a game: go on (1) or leave (Esc)\n";
 }
 
+std::string placesChoices()
+{
+    return "                      kaikki: kaikki 62 paikkaa (oletus) / every place (default)\n"
+           "                      eurooppa, aasia, amerikka, afrikka, oseania: alueet,\n"
+           "                      pilkuin yhdessä (eurooppa,afrikka); alle 9 paikkaa\n"
+           "                      täydennetään kartalla lähimmillä / regions, combined\n"
+           "                      with commas; fewer than 9 places are topped up with the\n"
+           "                      nearest on the map\n"
+           "                      harjoittele: väärin menneet paikat, uusimmat ja useimmat\n"
+           "                      ensin, 9:ään asti kysymättömillä / practice: the places\n"
+           "                      missed, latest and most often first, topped up to 9\n"
+           "                      with places not yet asked\n";
+}
+
 std::string headlessUsage()
 {
     return gameDescription() +
@@ -42,6 +56,7 @@ std::string headlessUsage()
            "  nalle --headless [--keys SCRIPT | --keys-file FILE] [--clock HH:MM:SS.hh]\n"
            "                   [--pixels OUT.pgm] [--screen OUT.png] [--text OUT.txt]\n"
            "                   [--events OUT.log] [--sound OUT.wav] [--summary OUT.jsonl]\n"
+           "                   [--places NIMET [--history DIR]]\n"
            "\n"
            "  --keys SCRIPT       painettavat näppäimet / the keys: characters, {ENTER}\n"
            "                      {ESC} {UP} {DOWN} {LEFT} {RIGHT} {F1}..{F10}, {#N} (code N),\n"
@@ -57,6 +72,10 @@ std::string headlessUsage()
            "  --sound OUT.wav     ääni / the sound, 22050 Hz mono\n"
            "  --summary OUT.jsonl kierrokset ja pelit / each round's place, answer and wrong\n"
            "                      letters, and each game, as JSON Lines\n"
+           "  --places NIMET      kysyttävät paikat / the places the games ask:\n" +
+           placesChoices() +
+           "  --history DIR       pelit, joista harjoittele lukee / the kept games practice\n"
+           "                      reads (the window keeps them, nalle --tulokset)\n"
            "  --help              tämä ohje / this text\n"
            "\n" +
            gameKeys() +

@@ -9,6 +9,10 @@ namespace nalle {
 std::string gameDescription();
 std::string gameKeys();
 
+// The names a set of places is chosen by, and what each asks, indented to follow an
+// option's name: the part of --help shared by --paikat and --places.
+std::string placesChoices();
+
 // All of `nalle --headless --help`.
 std::string headlessUsage();
 

@@ -34,6 +34,7 @@ struct GameSummary {
     std::vector<RoundSummary> rounds;
     std::int64_t startMilliseconds = 0;  // when the mode key was taken, from the run's start
     std::int64_t milliseconds = 0;  // from the mode key to the end prompt (or the leaving)
+    std::string places;       // the set of places the game asked from, by name; empty for every place
 
     int words() const;   // rounds solved
     int misses() const;  // wrong letters over the game

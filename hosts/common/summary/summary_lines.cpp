@@ -45,7 +45,8 @@ std::string summaryLines(const GameSummary& game)
     }
     lines += "{\"kind\":\"game\"" + field("game", game.number) + field("mode", std::string_view(&game.mode, 1)) +
              field("outcome", outcomeName(game.outcome)) + field("rounds", static_cast<std::int64_t>(game.rounds.size())) +
-             field("words", game.words()) + field("misses", game.misses()) + field("ms", game.milliseconds) + "}\n";
+             field("words", game.words()) + field("misses", game.misses()) + field("ms", game.milliseconds) +
+             (game.places.empty() ? std::string() : field("places", game.places)) + "}\n";
     return lines;
 }
 
