@@ -61,8 +61,7 @@ PlaceChoice chosenPlaces(const HeadlessOptions& options, const KeyScript& script
     }
     if (request && request->kind == PlacesRequest::Kind::Regions) return regionChoice(request->regions);
     if (request) return {};
-    if (script.recording && script.recording->places) return recordedChoice(*script.recording->places);
-    return {};
+    return scriptChoice(script);
 }
 
 // Plays the game until it exits, the script runs out or it fails; the exit code.

@@ -9,6 +9,7 @@
 #include "game.h"
 #include "headless_host.h"
 #include "history/game_history.h"
+#include "places/place_choice.h"
 #include "platform.h"
 #include "recording/key_script.h"
 #include "recording/recording_file.h"
@@ -32,7 +33,7 @@ std::vector<GameSummary> replayGames(const KeyScript& script)
     GameSummarizer observer([&] { return host.elapsedMilliseconds(); },
                             [&](const GameSummary& game) { games.push_back(game); });
     Platform platform(screen, keys, host, observer);
-    Game game(platform);
+    Game game(platform, scriptChoice(script).places);
     try {
         game.run();
     } catch (const ProgramStop&) {

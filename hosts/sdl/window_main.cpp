@@ -24,6 +24,7 @@
 #include "host.h"
 #include "illegal_function_call.h"
 #include "key_queue.h"
+#include "places/place_choice.h"
 #include "platform.h"
 #include "quiet_stderr.h"
 #include "recording/recording_host.h"
@@ -150,7 +151,21 @@ void showIllegalFunctionCall(const IllegalFunctionCall& error, SDL_Window* windo
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nalle", error.what(), window);
 }
 
-int playInWindow(const WindowOptions& options, WindowRecording& recording)
+// The places the games ask: a replay's, as recorded; else --paikat; else every place.
+PlaceChoice chosenPlaces(const WindowOptions& options, const WindowRecording& recording)
+{
+    if (recording.replay) return recording.replayPlaces;
+    if (options.places.empty()) return {};
+    const PlacesRequest request = readPlacesRequest(options.places);
+    switch (request.kind) {
+    case PlacesRequest::Kind::WholeTable: return {};
+    case PlacesRequest::Kind::Regions: return regionChoice(request.regions);
+    case PlacesRequest::Kind::Practice: break;
+    }
+    throw PlaceChoiceError("harjoittele is not built yet");
+}
+
+int playInWindow(const WindowOptions& options, WindowRecording& recording, const PlaceChoice& places)
 {
     SdlVideo video;
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -175,13 +190,13 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording)
                 if (recording.file) recording.file->writeLine(line);
                 if (history) history->writeLine(line);
             },
-            kProgramVersion, hundredthsOf(localClockSeconds()));
+            kProgramVersion, hundredthsOf(localClockSeconds()), places.recorded());
         recorder.emplace(host, *writer);
     }
     if (recording.replay) host.replay(*recording.replay);
     Host& recorded = recorder ? static_cast<Host&>(*recorder) : host;
     Platform platform(screen, keys, recorded, history ? static_cast<GameObserver&>(*history) : GameObserver::none());
-    Game game(platform);
+    Game game(platform, places.places);
     SDL_StartTextInput();
     try {
         game.run();
@@ -204,8 +219,10 @@ int runWindow(int argc, char** argv)
     noteEndSignals();
     endOnOutOfMemory();
     WindowRecording recording;
+    PlaceChoice places;
     try {
         recording = prepareRecording(options);
+        places = chosenPlaces(options, recording);
     } catch (const ScriptFileInterrupted&) {
         // A signal came while a FIFO waited for its other end: the end it asked for.
         if (endSignal() != 0) return exitCodeForSignal(endSignal());
@@ -215,7 +232,7 @@ int runWindow(int argc, char** argv)
         return kExitBadInput;
     }
     try {
-        return playInWindow(options, recording);
+        return playInWindow(options, recording, places);
     } catch (const ProgramStop& stop) {
         return stop.exitCode;
     } catch (const std::exception& error) {

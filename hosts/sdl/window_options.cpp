@@ -6,6 +6,7 @@
 
 #include "exit_codes.h"
 #include "help/program_help.h"
+#include "places/place_choice.h"
 #include "text/shown_value.h"
 #include "version/program_version.h"
 
@@ -23,24 +24,47 @@ std::variant<int, WindowOptionError> parseScale(const std::string& text)
     return value;
 }
 
-// --NAME FILE or --NAME=FILE; true when the argument is this option.
-std::variant<bool, WindowOptionError> pathOption(const std::vector<std::string>& args, std::size_t& i,
-                                                 const std::string& name, std::string& path)
+// --NAME VALUE or --NAME=VALUE; true when the argument is this option.
+std::variant<bool, WindowOptionError> valueOption(const std::vector<std::string>& args, std::size_t& i,
+                                                  const std::string& name, std::string& value,
+                                                  const char* needs = "a file name")
 {
     const std::string& arg = args[i];
-    std::string value;
+    std::string given;
     if (arg == name) {
-        if (i + 1 == args.size()) return WindowOptionError{name + " needs a file name"};
-        value = args[++i];
+        if (i + 1 == args.size()) return WindowOptionError{name + " needs " + needs};
+        given = args[++i];
     } else if (arg.starts_with(name + "=")) {
-        value = arg.substr(name.size() + 1);
+        given = arg.substr(name.size() + 1);
     } else {
         return false;
     }
-    if (!path.empty()) return WindowOptionError{name + " given twice"};
-    if (value.empty()) return WindowOptionError{name + " needs a file name"};
-    path = value;
+    if (!value.empty()) return WindowOptionError{name + " given twice"};
+    if (given.empty()) return WindowOptionError{name + " needs " + needs};
+    value = given;
     return true;
+}
+
+// --paikat or its English name --places, checked now so that a name the program does not
+// know is refused before a window opens.
+std::variant<bool, WindowOptionError> placesOption(const std::vector<std::string>& args, std::size_t& i,
+                                                   std::string& places)
+{
+    for (const char* name : {"--paikat", "--places"}) {
+        auto taken = valueOption(args, i, name, places, "names of places (kaikki, eurooppa, ..., harjoittele)");
+        if (auto* error = std::get_if<WindowOptionError>(&taken)) {
+            if (error->message.ends_with("given twice")) return WindowOptionError{"--paikat (--places) given twice"};
+            return *error;
+        }
+        if (!std::get<bool>(taken)) continue;
+        try {
+            readPlacesRequest(places);
+        } catch (const PlaceChoiceError& refused) {
+            return WindowOptionError{std::string(name) + ": " + refused.what()};
+        }
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -73,12 +97,15 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
         }
         bool pathTaken = false;
         for (auto [name, path] : {std::pair{"--record", &options.recordPath}, std::pair{"--replay", &options.replayPath}}) {
-            auto taken = pathOption(args, i, name, *path);
+            auto taken = valueOption(args, i, name, *path);
             if (auto* error = std::get_if<WindowOptionError>(&taken)) return *error;
             pathTaken = pathTaken || std::get<bool>(taken);
             if (pathTaken) break;
         }
         if (pathTaken) continue;
+        auto placesTaken = placesOption(args, i, options.places);
+        if (auto* error = std::get_if<WindowOptionError>(&placesTaken)) return *error;
+        if (std::get<bool>(placesTaken)) continue;
         if (arg == "--scale") {
             if (i + 1 == args.size()) return WindowOptionError{"--scale needs a number"};
             scaleText = args[++i];
@@ -96,6 +123,8 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
     }
     if (!options.recordPath.empty() && !options.replayPath.empty())
         return WindowOptionError{"--record and --replay cannot be given together"};
+    if (!options.places.empty() && !options.replayPath.empty())
+        return WindowOptionError{"--paikat (--places) and --replay cannot be given together: a recording keeps its places"};
     return options;
 }
 
@@ -105,7 +134,7 @@ std::string windowUsage()
            "\n"
            "Käyttö / usage:\n"
            "  nalle [--fullscreen] [--scale N] [--mute] [--record FILE | --replay FILE]\n"
-           "        [--no-history] [--help] [--version]\n"
+           "        [--paikat NIMET] [--no-history] [--help] [--version]\n"
            "  nalle --tulokset       viimeiset pelit ja useimmin väärin menneet paikat\n"
            "                         / the last games and the places most often missed\n"
            "                         (also --results)\n"
@@ -120,6 +149,8 @@ std::string windowUsage()
            "                / record the game into FILE as it is played\n"
            "  --replay FILE toista tallenne omassa tahdissaan (Esc lopettaa)\n"
            "                / play a recording back at its own pace (Esc stops)\n"
+           "  --paikat NIMET kysyttävät paikat / the places the games ask (also --places):\n" +
+           placesChoices(16) +
            "  --no-history  älä pidä pelejä tallessa / keep no games (they are kept in\n"
 #ifdef _WIN32
            "                %LOCALAPPDATA%\\nalle, for --tulokset)\n"

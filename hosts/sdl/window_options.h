@@ -15,6 +15,7 @@ struct WindowOptions {
     bool noHistory = false;     // --no-history: the games are not kept
     std::string recordPath;     // --record FILE: the play is recorded there
     std::string replayPath;     // --replay FILE: a recording is played back
+    std::string places;         // --paikat NAMES (--places): the places the games ask; empty for every place
     bool help = false;
     bool version = false;
 };

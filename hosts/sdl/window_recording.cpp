@@ -13,6 +13,7 @@ WindowRecording prepareRecording(const WindowOptions& options)
     if (!options.replayPath.empty()) {
         KeyScript script = readKeyScript(readScriptFile(options.replayPath, "recording"));
         if (script.damage) std::fprintf(stderr, "nalle: %s\n", script.damage->c_str());
+        recording.replayPlaces = scriptChoice(script);
         recording.replay.emplace(script.steps());
     }
     return recording;

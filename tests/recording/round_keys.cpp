@@ -1,6 +1,7 @@
 // round_keys RECORDING MODE
 //
-// Replays a recording (or the part of one written so far) on the headless runner and
+// Replays a recording (or the part of one written so far), with its set of places, on the
+// headless runner and
 // prints the keys a tester types next in the round it stopped in, as xdotool key names:
 // the first line the letters of the answer, the second letters that are in no part of it.
 // MODE is V (countries asked) or K (capitals asked), as chosen in the game.
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "game_session.h"
+#include "places/place_choice.h"
 #include "recording/key_script.h"
 #include "recording/recording_file.h"
 
@@ -37,7 +39,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "round_keys: %s\n", error.what());
         return 2;
     }
-    nalle::testing::GameSession session;
+    nalle::PlaceChoice places;
+    try {
+        places = nalle::scriptChoice(script);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "round_keys: %s\n", error.what());
+        return 2;
+    }
+    nalle::testing::GameSession session(0.0, places.places);
     session.mode = argv[2];
     session.host.addSteps(script.steps());
     session.play([](nalle::testing::GameSession&) {});

@@ -90,7 +90,13 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, RefusedOptions,
                                          RefusedCase{{"--record"}, "--record needs a file name"},
                                          RefusedCase{{"--replay="}, "--replay needs a file name"},
                                          RefusedCase{{"--record", "a", "--record", "b"}, "--record given twice"},
-                                         RefusedCase{{"--record", "a", "--replay", "b"}, "cannot be given together"}));
+                                         RefusedCase{{"--record", "a", "--replay", "b"}, "cannot be given together"},
+                                         RefusedCase{{"--paikat"}, "--paikat needs names of places"},
+                                         RefusedCase{{"--places="}, "--places needs names of places"},
+                                         RefusedCase{{"--paikat", "pohjola"}, "--paikat: tuntematon paikkojen joukko / unknown"},
+                                         RefusedCase{{"--places", "aasia,harjoittele"}, "--places: harjoittele"},
+                                         RefusedCase{{"--paikat", "aasia", "--places", "afrikka"}, "given twice"},
+                                         RefusedCase{{"--paikat", "aasia", "--replay", "b"}, "cannot be given together"}));
 
 TEST(RecordingOptions, NameTheirFiles)
 {
@@ -116,11 +122,24 @@ TEST(WindowOptions, NoHistoryKeepsNoGames)
     EXPECT_FALSE(std::get<WindowOptions>(parseWindowOptions({"--mute"})).noHistory);
 }
 
+TEST(WindowOptions, PlacesAreNamedInFinnishOrEnglish)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--paikat", "eurooppa,afrikka"}, {"--places", "eurooppa,afrikka"}, {"--paikat=eurooppa,afrikka"}}) {
+        auto parsed = parseWindowOptions(args);
+        ASSERT_TRUE(std::holds_alternative<WindowOptions>(parsed)) << args[0];
+        EXPECT_EQ(std::get<WindowOptions>(parsed).places, "eurooppa,afrikka");
+    }
+    EXPECT_EQ(std::get<WindowOptions>(parseWindowOptions({"--places", "harjoittele", "--record", "x"})).places,
+              "harjoittele");
+    EXPECT_TRUE(std::get<WindowOptions>(parseWindowOptions({"--mute"})).places.empty());
+}
+
 TEST(WindowUsage, NamesEveryOption)
 {
     std::string usage = windowUsage();
     for (const char* option : {"--fullscreen", "--scale N", "--mute", "--help", "--version", "--headless", "--no-history",
-                               "--tulokset", "--results"})
+                               "--tulokset", "--results", "--paikat NIMET", "--places", "harjoittele", "eurooppa"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -135,6 +135,12 @@ PlaceChoice recordedChoice(const RecordedPlaces& recorded)
     return choice;
 }
 
+PlaceChoice scriptChoice(const KeyScript& script)
+{
+    if (script.recording && script.recording->places) return recordedChoice(*script.recording->places);
+    return {};
+}
+
 std::string placesChoiceNames()
 {
     std::string names = "kaikki";

@@ -52,6 +52,10 @@ PlaceChoice regionChoice(std::span<const Continent> regions);
 // numbers outside the table or too few for a whole game.
 PlaceChoice recordedChoice(const RecordedPlaces& recorded);
 
+// The places a script's games ask when nothing else is said: a recording's set, else
+// every place. Throws PlaceChoiceError as recordedChoice does.
+PlaceChoice scriptChoice(const KeyScript& script);
+
 // The names a player may give, for the help texts: "kaikki, eurooppa, ..., harjoittele".
 std::string placesChoiceNames();
 
