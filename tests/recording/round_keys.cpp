@@ -1,9 +1,9 @@
 // round_keys RECORDING MODE
 //
 // Replays a recording (or the part of one written so far), with its set of places, on the
-// headless runner and
-// prints the keys a tester types next in the round it stopped in, as xdotool key names:
-// the first line the letters of the answer, the second letters that are in no part of it.
+// headless runner and prints the keys a tester types next in the round it stopped in, as
+// xdotool key names: the first line the letters of the answer, the second letters that are
+// in no part of it.
 // MODE is V (countries asked) or K (capitals asked), as chosen in the game.
 // Exit 0; 1 when the replay did not stop in a round; 2: bad input.
 

@@ -28,18 +28,23 @@ std::string gameKeys()
            "                 / after a word or a game: go on (1) or leave (Esc)\n";
 }
 
-std::string placesChoices()
+std::string placesChoices(std::size_t indent)
 {
-    return "                      kaikki: kaikki 62 paikkaa (oletus) / every place (default)\n"
-           "                      eurooppa, aasia, amerikka, afrikka, oseania: alueet,\n"
-           "                      pilkuin yhdessä (eurooppa,afrikka); alle 9 paikkaa\n"
-           "                      täydennetään kartalla lähimmillä / regions, combined\n"
-           "                      with commas; fewer than 9 places are topped up with the\n"
-           "                      nearest on the map\n"
-           "                      harjoittele: väärin menneet paikat, uusimmat ja useimmat\n"
-           "                      ensin, 9:ään asti kysymättömillä / practice: the places\n"
-           "                      missed, latest and most often first, topped up to 9\n"
-           "                      with places not yet asked\n";
+    static const char* const kLines[] = {
+        "kaikki: kaikki 62 paikkaa (oletus) / every place (default)",
+        "eurooppa, aasia, amerikka, afrikka, oseania: alueet,",
+        "pilkuin yhdessä (eurooppa,afrikka); alle 9 paikkaa",
+        "täydennetään kartalla lähimmillä / regions, combined",
+        "with commas; fewer than 9 places are topped up with the",
+        "nearest on the map",
+        "harjoittele: väärin menneet paikat, uusimmat ja useimmat",
+        "ensin, 9:ään asti kysymättömillä / practice: the places",
+        "missed, latest and most often first, topped up to 9",
+        "with places not yet asked",
+    };
+    std::string text;
+    for (const char* line : kLines) text += std::string(indent, ' ') + line + '\n';
+    return text;
 }
 
 std::string headlessUsage()
@@ -73,7 +78,7 @@ std::string headlessUsage()
            "  --summary OUT.jsonl kierrokset ja pelit / each round's place, answer and wrong\n"
            "                      letters, and each game, as JSON Lines\n"
            "  --places NIMET      kysyttävät paikat / the places the games ask:\n" +
-           placesChoices() +
+           placesChoices(22) +
            "  --history DIR       pelit, joista harjoittele lukee / the kept games practice\n"
            "                      reads (the window keeps them, nalle --tulokset)\n"
            "  --help              tämä ohje / this text\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace nalle {
@@ -11,7 +12,7 @@ std::string gameKeys();
 
 // The names a set of places is chosen by, and what each asks, indented to follow an
 // option's name: the part of --help shared by --paikat and --places.
-std::string placesChoices();
+std::string placesChoices(std::size_t indent);
 
 // All of `nalle --headless --help`.
 std::string headlessUsage();
