@@ -43,7 +43,8 @@ echo "ok: the unpacked nalle runs ($version, a headless round)"
 
 entry="$root/usr/share/applications/fi.nalle.Nalle.desktop"
 [ -f "$entry" ] || fail "no menu entry"
-exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[fFuUick]//g')
+# The entry's own Exec, before its actions' sections (tests/package/desktop_actions_test.sh).
+exec_line=$(sed -n '/^\[Desktop Action /q; s/^Exec=//p' "$entry" | sed 's/ *%[fFuUick]//g')
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 icon="$root/usr/share/icons/hicolor/64x64/apps/$icon_name.png"

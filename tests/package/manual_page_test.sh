@@ -9,6 +9,6 @@ if [[ -n "$warnings" ]]; then
 fi
 # It names every option the program knows.
 for option in --fullscreen --scale --mute --record --replay --help --version --headless --keys --keys-file --clock \
-              --pixels --screen --text --events --sound; do
+              --pixels --screen --text --events --sound --paikat --places --history; do
     grep -q -- "${option//-/\\\\-}" "$page" || { echo "manual page: $option is not described"; exit 1; }
 done
