@@ -85,7 +85,7 @@ void EventPump::saveShot()
         std::fprintf(stderr, "nalle: saved %s\n", path.c_str());
         // The player looks at the window, not at a terminal.
         const char* home = std::getenv("HOME");
-        display_.setTitleNote("Kuva tallennettu: " + pathForTitle(path, home ? home : ""), true);
+        display_.setTitleNote("kuva tallennettu: " + pathForTitle(path, home ? home : ""), true);
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "nalle: %s\n", error.what());
         display_.setTitleNote(std::string("Kuvaa ei voitu tallentaa / screenshot not saved: ") + error.what(), false);

@@ -53,7 +53,7 @@ shot=$(compgen -G "$home/Kuvat/nalle-*.png" | head -1)
 "$compare_tool" "$shot" title.png || fail "the F12 shot is not the title screen"
 [ -z "$(ls -A play)" ] || fail "the shot went into the current folder too: $(ls -A play)"
 echo "ok: F12 saved a 640x480 shot of the title into the pictures folder"
-wait_for_title "Nalle – Kuva tallennettu: ~/Kuvat/$(basename "$shot")" "the title after the shot"
+wait_for_title "Nalle – kuva tallennettu: ~/Kuvat/$(basename "$shot")" "the title after the shot"
 wait_for_title "Nalle" "the title a moment later"
 
 # A file where the pictures folder should be: no shot can be saved there, not even by root.
@@ -81,7 +81,7 @@ wait_for_title "Nalle – toisto" "the title during a replay"
 xdotool key --window "$window" F12
 wait_for_file "play/nalle-*.png" || fail "F12 saved nothing into the current folder: $(cat "$work_dir/replay.err")"
 shot=$(compgen -G "play/nalle-*.png" | head -1)
-wait_for_title "Nalle – toisto – Kuva tallennettu: $work_dir/$shot" "the replay's title after the shot"
+wait_for_title "Nalle – toisto – kuva tallennettu: $work_dir/$shot" "the replay's title after the shot"
 wait_for_title "Nalle – toisto" "the replay's title a moment later"
 # The game is gone before the key's release can be sent: xdotool's complaint says nothing.
 xdotool key --window "$window" Escape 2>/dev/null

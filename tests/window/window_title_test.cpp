@@ -23,8 +23,8 @@ TEST(WindowTitle, ABriefNoteGoesByItself)
     for (bool replaying : {false, true}) {
         WindowTitle title(replaying);
         std::string plain = title.text(kStart);
-        title.note("Kuva tallennettu: ~/Kuvat/nalle-1.png", kStart + WindowTitle::kShortNote);
-        EXPECT_EQ(title.text(kStart), plain + " – Kuva tallennettu: ~/Kuvat/nalle-1.png");
+        title.note("kuva tallennettu: ~/Kuvat/nalle-1.png", kStart + WindowTitle::kShortNote);
+        EXPECT_EQ(title.text(kStart), plain + " – kuva tallennettu: ~/Kuvat/nalle-1.png");
         EXPECT_EQ(title.nextChange(kStart), kStart + WindowTitle::kShortNote);
         EXPECT_EQ(title.text(kStart + WindowTitle::kShortNote), plain);
         EXPECT_EQ(title.nextChange(kStart + WindowTitle::kShortNote), kNever);
@@ -37,7 +37,7 @@ TEST(WindowTitle, ALastingNoteStaysUntilTheNext)
     title.note("Kuvaa ei voitu tallentaa");
     EXPECT_EQ(title.text(kStart + std::chrono::hours(5)), "Nalle – Kuvaa ei voitu tallentaa");
     EXPECT_EQ(title.nextChange(kStart), kNever);
-    title.note("Kuva tallennettu: nalle-1.png", kStart + WindowTitle::kShortNote);
+    title.note("kuva tallennettu: nalle-1.png", kStart + WindowTitle::kShortNote);
     EXPECT_EQ(title.text(kStart + WindowTitle::kShortNote), "Nalle");  // the failure is over too
     title.note("");
     EXPECT_EQ(title.text(kStart), "Nalle");
