@@ -19,6 +19,8 @@ void nalle_page_sound(double frequency, double seconds);
 double nalle_page_local_clock();
 // The game waits for a key with the screen as it is now shown.
 void nalle_page_waiting();
+// A replay has played every key of its recording, and the game waits for another.
+void nalle_page_replay_ended();
 // The program has ended; a non-empty message is shown on the page as the reason.
 void nalle_page_stop(const char* message);
 }

@@ -23,6 +23,9 @@ mergeInto(LibraryManager.library, {
   nalle_page_waiting: function () {
     Module.nallePage.waiting();
   },
+  nalle_page_replay_ended: function () {
+    Module.nallePage.replayEnded();
+  },
   nalle_page_stop: function (message) {
     Module.nallePage.stop(UTF8ToString(message));
   },

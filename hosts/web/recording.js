@@ -5,7 +5,8 @@
 'use strict';
 (function () {
   // The largest recording read, as in the runner and the window.
-  const kLargest = 64 * 1024 * 1024;
+  const kMebibyte = 1024 * 1024;
+  const kLargest = 64 * kMebibyte;
 
   let lines = [];
   // A recording chosen to play, until the next game takes it.
@@ -14,6 +15,7 @@
   const controls = document.getElementById('recording-controls');
   const status = document.getElementById('recording-status');
   const stopButton = document.getElementById('recording-stop');
+  const playOnButton = document.getElementById('recording-play-on');
   const chooser = document.getElementById('recording-file');
 
   function say(message) {
@@ -45,7 +47,8 @@
   // as the runner and the window leave it out.
   async function recordingText(file) {
     if (file.size > kLargest) {
-      say(`Tallenne on liian suuri: ${file.size} tavua, kun enintään ${kLargest} käy. ` +
+      const mebibytes = String(Math.ceil((file.size / kMebibyte) * 10) / 10).replace('.', ',');
+      say(`Tallenne on liian suuri (${mebibytes} MiB); enintään ${kLargest / kMebibyte} MiB käy. ` +
         '(The recording is too large.)');
       return null;
     }
@@ -62,6 +65,13 @@
     }
     if (text.trim() === '') {
       say(`${file.name} on tyhjä. (The recording is empty.)`);
+      return null;
+    }
+    // A recording begins with its own line, {RECORDING ...}; any other text would be played
+    // as keys.
+    if (!/^\ufeff?\{RECORDING /.test(text)) {
+      say(`${file.name} ei ole tallenne: sen ensimmäinen rivi ei ole {RECORDING …}. ` +
+        '(Not a recording: its first line is no {RECORDING …}.)');
       return null;
     }
     return text;
@@ -87,6 +97,11 @@
     replay = null;
     window.nallePage.newGame();
   });
+  playOnButton.addEventListener('click', () => {
+    window.nalleRecording.ended();
+    say('');
+    window.nallePage.playOn();
+  });
 
   // A recording dropped anywhere on the page plays.
   window.addEventListener('dragover', (event) => {
@@ -110,13 +125,22 @@
       lines = [];
       this.replaying = replay !== null;
       stopButton.hidden = !this.replaying;
+      playOnButton.hidden = true;
       controls.classList.toggle('replaying', this.replaying);
       say(this.replaying ? 'Toistetaan tallennetta. (Playing a recording.)' : '');
     },
-    // The program ended during a replay (the recording's own Esc, or damage).
+    // The replay has played its last key and the game waits: the player may play on from
+    // here or stop for a fresh game.
+    replayEnded() {
+      say('Tallenne on toistettu loppuun. (The recording has played to its end.)');
+      playOnButton.hidden = false;
+    },
+    // The program ended during a replay (the recording's own Esc, or damage), or the player
+    // plays on.
     ended() {
       this.replaying = false;
       stopButton.hidden = true;
+      playOnButton.hidden = true;
       controls.classList.remove('replaying');
     },
     // The recording to play, given once.

@@ -33,7 +33,20 @@ void WebHost::waitForInput()
     nalle_page_waiting();
     nalle_page_sleep(0.0, 1);
     paceMilliseconds_ = kNoPause;
-    if (replay_) replay_->feed(*replayKeys_, static_cast<std::int64_t>(emscripten_get_now() - replayStartMilliseconds_));
+    if (!replay_) return;
+    replay_->feed(*replayKeys_, static_cast<std::int64_t>(emscripten_get_now() - replayStartMilliseconds_));
+    // Every recorded key taken and the game waits for another: the page says the replay
+    // has ended and offers to play on or stop.
+    if (replay_->allKeysQueued() && replayKeys_->empty() && !replayEndTold_) {
+        replayEndTold_ = true;
+        nalle_page_replay_ended();
+    }
+}
+
+void WebHost::endReplay()
+{
+    replay_ = nullptr;
+    replayKeys_ = nullptr;
 }
 
 void WebHost::keyTaken(const KeyText&)

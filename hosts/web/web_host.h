@@ -34,6 +34,8 @@ public:
     // Plays a recording from now on: its keys go into the queue at their recorded times
     // and the clock gives its recorded readings.
     void replay(ReplaySchedule& schedule, KeyQueue& keys);
+    // The player plays on from where the replay has ended: the clock is the game's own again.
+    void endReplay();
 
     // Shows why the program stopped (empty: it ended normally).
     void stop(std::string_view message);
@@ -58,6 +60,7 @@ private:
     ReplaySchedule* replay_ = nullptr;
     KeyQueue* replayKeys_ = nullptr;
     double replayStartMilliseconds_ = 0.0;
+    bool replayEndTold_ = false;
 };
 
 }  // namespace nalle

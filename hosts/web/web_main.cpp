@@ -7,6 +7,7 @@
 
 #include <emscripten.h>
 
+#include "answer_letters.h"
 #include "browser_keys.h"
 #include "exit_codes.h"
 #include "game.h"
@@ -86,6 +87,21 @@ EMSCRIPTEN_KEEPALIVE int nalle_key(int modifierBits)
     if (!key) return 0;
     keyQueue.push(std::move(*key));
     return 1;
+}
+
+// The keys of the letters some answer holds (UTF-8): what the page's keyboard offers in a
+// round.
+EMSCRIPTEN_KEEPALIVE const char* nalle_answer_letters()
+{
+    static const std::string letters = nalle::answerLetters();
+    return letters.c_str();
+}
+
+// The player plays on from where a replay has ended: the keys typed are the game's.
+EMSCRIPTEN_KEEPALIVE void nalle_play_on()
+{
+    replaying = false;
+    if (runningHost) runningHost->endReplay();
 }
 
 // The canvas now has this many device pixels (at most 4096x3072); the picture is shown

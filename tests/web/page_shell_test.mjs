@@ -177,25 +177,36 @@ function assertFits(layout, label) {
   }
 }
 
-// The sizes a player needs, with the keyboard shown: on a phone on its side the picture no
-// smaller than the game's own 320x200 screen and keys a thumb can hit; upright, letter keys
-// about as wide as a phone's own keyboard has them. Esc stands apart from the letters and
-// from 1, which a slip at "1 = UUSI PELI" could otherwise reach.
+// The sizes a player needs, with the keyboard shown in a round: on a phone on its side the
+// picture no smaller than the game's own 320x200 screen and keys a thumb can hit; upright,
+// letter keys about as wide as a phone's own keyboard has them.
 function assertSizes(layout, label, { pictureWidth = 0, keyHeight = 0, letterWidth = 0, letterHeight = 0 }) {
   assert.ok(layout.canvas.width >= pictureWidth, `${label}: the picture is ${layout.canvas.width} px wide`);
   const keys = layout.parts.filter((part) => part.key !== undefined);
-  const letters = keys.filter((part) => /^\p{L}$/u.test(part.key));
   for (const key of keys) assert.ok(key.height >= keyHeight, `${label}: key ${key.key} is ${key.height} px tall`);
-  for (const key of letters) {
+  for (const key of keys) {
     assert.ok(key.width >= letterWidth && key.height >= letterHeight,
       `${label}: key ${key.key} is ${key.width}x${key.height} px`);
   }
-  const esc = layout.parts.find((part) => part.key === 'Escape');
-  assert.ok(esc, `${label}: no Esc key`);
-  for (const key of keys.filter((part) => part.key === '1' || letters.includes(part))) {
-    const apart = Math.max(key.left - esc.right, esc.left - key.right, key.top - esc.bottom, esc.top - key.bottom);
-    assert.ok(apart >= 24, `${label}: Esc is ${apart} px from ${key.key}`);
-  }
+}
+
+// In a round the keyboard holds the letters some answer holds, and nothing that could only
+// be a wrong letter: no Q or Å (no answer holds them), no space, Enter, 1 or Esc.
+const kRoundKeys = [...'wertyuiopasdfghjklöäzxcvbnm'];
+function assertRoundKeys(layout, label) {
+  const offered = layout.parts.filter((part) => part.key !== undefined).map((part) => part.key);
+  assert.deepEqual(offered, kRoundKeys, `${label}: the keys offered in a round`);
+}
+
+// At the prompt after a word only 1 and Esc; Esc a finger's size (44x44 px at least) and
+// apart from 1, which a slip at "1 = UUSI PELI" could otherwise reach.
+function assertPromptKeys(layout, label) {
+  const keys = layout.parts.filter((part) => part.key !== undefined);
+  assert.deepEqual(keys.map((key) => key.key), ['1', 'Escape'], `${label}: the keys offered after a word`);
+  const [one, esc] = keys;
+  assert.ok(esc.width >= 44 && esc.height >= 44, `${label}: Esc is ${esc.width}x${esc.height} px`);
+  const apart = Math.max(one.left - esc.right, esc.left - one.right, one.top - esc.bottom, esc.top - one.bottom);
+  assert.ok(apart >= 24, `${label}: Esc is ${apart} px from 1`);
 }
 
 const kTablet = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -208,6 +219,8 @@ const kViewports = [
   ['phone on its side under its browser bars 640x300', { ...kPhoneLandscape, viewport: { width: 640, height: 300 } },
     { pictureWidth: 320, keyHeight: 32 }],
   ['tablet upright 768x1024', kTablet, {}],
+  ['tablet on its side 1024x768', { ...kTablet, viewport: { width: 1024, height: 768 } }, { keyHeight: 32 }],
+  ['touch screen 1280x800', { ...kDesktop, hasTouch: true, isMobile: true }, { keyHeight: 32 }],
   ['desktop 1280x800', kDesktop, null],
 ];
 
@@ -221,12 +234,15 @@ for (const [label, contextOptions, sizes] of kViewports) {
       await type(key)(page);
       await settle(page);
     }
-    const name = label.split(' ').at(-1);
+    const name = label.split(' ').slice(-1)[0] + (label.startsWith('touch') ? '-touch' : '');
     fs.writeFileSync(path.join(options.out, `layout-${name}.png`), await page.screenshot());
     const layout = await layoutOf(page);
     assert.equal(layout.keyboard !== null, touch, 'the on-screen keyboard shows on a touch screen only');
     assertFits(layout, label);
-    if (touch) assertSizes(layout, label, sizes);
+    if (touch) {
+      assertSizes(layout, label, sizes);
+      assertRoundKeys(layout, label);
+    }
     assert.equal(layout.touchAction, 'manipulation', 'double-tap zoom is not off');
     assert.equal(layout.userSelect, 'none', 'the page text can be selected');
     const expected = headlessRun({ nalle: options.nalle, keys: '{ENTER}{ENTER}vax', clock: kClock, folder: options.out,
@@ -241,7 +257,7 @@ for (const [label, contextOptions, sizes] of kViewports) {
       assert.equal(shown.keyboard !== null, !touch);
       assertFits(shown, `${label} after the keyboard button`);
       // Without the keyboard a phone on its side gives the picture its whole height.
-      if (touch && layout.width > layout.height) {
+      if (touch && layout.width > layout.height && layout.width < 1000) {
         assert.ok(shown.canvas.height >= layout.height - 2 * 6 - 4,
           `${label}: the picture is ${shown.canvas.height} px tall without the keyboard`);
       }
@@ -255,11 +271,19 @@ for (const [label, contextOptions, sizes] of kViewports) {
     if (touch) {
       await t.test('a key acts as the finger goes down, with no delay for a double tap', async () => {
         const keys = await page.evaluate(() => nallePage.keys);
-        const session = await touchStart(context, page, '#keyboard button[data-key="q"]');
+        const session = await touchStart(context, page, '#keyboard button[data-key="b"]');
         await page.waitForFunction((before) => nallePage.keys === before + 1, keys);
         await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
         await page.waitForTimeout(100);
         assert.equal(await page.evaluate(() => nallePage.keys), keys + 1, 'one tap gave more than one key');
+      });
+      await t.test('after the word only 1 and Esc, Esc large and apart from 1', async () => {
+        for (const key of 'fgnist') await tapKey(key)(page);
+        await settle(page);
+        fs.writeFileSync(path.join(options.out, `layout-${name}-after-word.png`), await page.screenshot());
+        const prompt = await layoutOf(page);
+        assertFits(prompt, `${label} after the word`);
+        assertPromptKeys(prompt, `${label} after the word`);
       });
       await t.test('Esc acts only on a whole tap, not as the finger goes down', async () => {
         const keys = await page.evaluate(() => nallePage.keys);
@@ -269,6 +293,10 @@ for (const [label, contextOptions, sizes] of kViewports) {
         await session.send('Input.dispatchTouchEvent', { type: 'touchCancel', touchPoints: [] });
       });
       await t.test('the page says how to play in Finnish', async () => {
+        if (await page.locator('#help-button').isVisible() === false) {
+          assert.match(await page.locator('#help').textContent(), /Näin pelaat/, 'no how-to beside the picture');
+          return;
+        }
         await page.locator('#help-button').click();
         assert.equal(await page.locator('#help').isVisible(), true);
         fs.writeFileSync(path.join(options.out, `layout-${name}-help.png`), await page.screenshot());
@@ -297,7 +325,17 @@ test('the page names itself in Finnish and labels what it shows', async () => {
       (await button.textContent());
     assert.ok(name && name.trim().length > 0, 'a button has no name');
   }
-  assert.equal(await page.locator('#keyboard button[data-key=" "]').getAttribute('aria-label'), 'Välilyönti');
+  assert.equal(await page.locator('#keyboard button[data-key="Enter"]').getAttribute('aria-label'), 'Enter, jatka');
+  // A touch screen shows no tooltips, and a phone's buttons no words: the how-to names each
+  // button beside its picture.
+  await page.locator('#help-button').tap();
+  const named = await page.evaluate(() => [...document.querySelectorAll('#help-buttons li')].map((item) =>
+    ({ icon: item.querySelector('svg')?.innerHTML ?? '', name: item.textContent.trim() })));
+  const buttons = await page.evaluate(() => [...document.querySelectorAll('#buttons button')]
+    .filter((button) => !button.hidden).map((button) => ({ icon: button.querySelector('svg').innerHTML,
+      name: button.querySelector('.label').textContent })));
+  assert.deepEqual(named, buttons);
+  assert.ok(buttons.length >= 5, JSON.stringify(buttons));
   assert.equal(await page.locator('#recording-controls').count(), 1);
   await context.close();
 });
@@ -338,7 +376,7 @@ test('after one visit the page loads and plays with the network off', async () =
   assert.equal(seen.count, 0, 'the page played offline is not the runner\'s game');
   // Seven wrong letters lose the game; Esc at "1 = UUSI PELI" ends it, and with no network
   // and no server "Pelaa uudelleen" still gives a fresh game at the title.
-  for (const key of [...'qwzxcvb', 'Escape']) {
+  for (const key of [...'ewzxcbd', 'Escape']) {
     await tapKey(key)(page);
     if (key !== 'Escape') await settle(page);
   }

@@ -25,11 +25,11 @@ const kLostGame = [
   { name: 'first round after v', tap: 'v', keys: 'v' },
   { name: 'a-umlaut', tap: 'ä', keys: 'ä', shows: 'Ä' },
   { name: 'o-umlaut', tap: 'ö', keys: 'ö', shows: 'Ö' },
-  { name: 'a-ring, which the game leaves in lower case', tap: 'å', keys: 'å', shows: 'å' },
-  { name: 'fourth wrong letter, the brows turn angry', tap: 'q', keys: 'q' },
-  { name: 'fifth wrong letter, the bees', tap: 'w', keys: 'w' },
-  { name: 'sixth wrong letter', tap: 'z', keys: 'z' },
-  { name: 'the space, a seventh wrong letter, bursts the balloon', tap: ' ', keys: ' ' },
+  { name: 'third wrong letter', tap: 'e', keys: 'e' },
+  { name: 'fourth wrong letter, the brows turn angry', tap: 'w', keys: 'w' },
+  { name: 'fifth wrong letter, the bees', tap: 'z', keys: 'z' },
+  { name: 'sixth wrong letter', tap: 'x', keys: 'x' },
+  { name: 'a seventh wrong letter bursts the balloon', tap: 'b', keys: 'b' },
 ];
 
 // The same clock's nine rounds answered (countries for capitals), each letter once.
@@ -158,10 +158,10 @@ test('the letters tried are marked on the keys as the screen shows them, and cle
   const steps = [
     { taps: ['Enter', 'Enter', 'v'], marked: { right: '', wrong: '' } },
     { taps: ['a', 'x', 'ä'], marked: { right: 'a', wrong: 'äx' } },
-    { taps: ['å', 'f', 'x'], marked: { right: 'af', wrong: 'åäx' } },
-    { taps: [...'gnist'], marked: { right: 'tiasfgn', wrong: 'åäx' } },
-    { taps: ['1'], marked: { right: '', wrong: '' } },
-    { taps: ['q'], marked: { right: '', wrong: 'q' } },
+    { taps: ['e', 'f', 'x'], marked: { right: 'af', wrong: 'eäx' } },
+    { taps: [...'gnis'], marked: { right: 'iasfgn', wrong: 'eäx' } },
+    { taps: ['t', '1'], marked: { right: '', wrong: '' } },
+    { taps: ['w'], marked: { right: '', wrong: 'w' } },
   ];
   for (const { taps, marked } of steps) {
     for (const key of taps) {
@@ -178,6 +178,46 @@ test('the letters tried are marked on the keys as the screen shows them, and cle
   await playAgain(page, () => pressKey('Enter')(page));
   assert.deepEqual(await markedKeys(page), { right: '', wrong: '' });
   await assertSameAsRunner(page, '', 'marks-play-again');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The keys the on-screen keyboard offers now, in its order.
+const offeredKeys = (page) => page.evaluate(() => [...document.querySelectorAll('#keyboard button')]
+  .filter((button) => button.getClientRects().length > 0).map((button) => button.dataset.key));
+const kRoundKeys = [...'wertyuiopasdfghjklöäzxcvbnm'];
+
+test('the on-screen keyboard offers what each screen takes; the physical one reaches the game as ever', async (t) => {
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kPhonePortrait);
+  await settle(page);
+  let keys = '';
+  const step = async (name, type, script, offered) => t.test(name, async () => {
+    for (const key of type) await key(page);
+    keys += script;
+    await settle(page);
+    assert.deepEqual(await offeredKeys(page), offered);
+    await assertSameAsRunner(page, keys, stepName(keys.length, `offered-${name}`));
+  });
+  await step('the title takes Enter', [], '', ['Enter']);
+  await step('the how-to takes Enter', [tapKey('Enter')], '{ENTER}', ['Enter']);
+  await step('the choice takes V and K', [tapKey('Enter')], '{ENTER}', ['v', 'k']);
+  await step('a round takes the letters an answer can hold', [tapKey('v')], 'v', kRoundKeys);
+  // The space, Enter, 1 and Esc typed on a physical keyboard in a round are wrong letters.
+  await step("a physical keyboard's space, Enter, 1 and Esc are wrong letters", ['Space', 'Enter', '1', 'Escape']
+    .map(pressKey), ' {ENTER}1{ESC}', kRoundKeys);
+  await step('after the word 1 and Esc', [...'fgnista'].map(tapKey), 'fgnista', ['1', 'Escape']);
+  await step('the next round the letters again', [tapKey('1')], '1', kRoundKeys);
+  await step('after a lost game 1 and Esc', [...'bdf'].map(tapKey), 'bdf', ['1', 'Escape']);
+  await t.test('after the end nothing but "Pelaa uudelleen"', async () => {
+    await tapKey('Escape')(page);
+    await page.waitForFunction(() => nallePage.stopped, null, { timeout: kSettleMilliseconds });
+    assert.deepEqual(await offeredKeys(page), []);
+    const buttons = await page.evaluate(() => [...document.querySelectorAll('#stage button, #keyboard button')]
+      .filter((button) => button.getClientRects().length > 0).map((button) => button.textContent));
+    assert.deepEqual(buttons, ['Pelaa uudelleen']);
+    await playAgain(page, (button) => button.tap());
+    assert.deepEqual(await offeredKeys(page), ['Enter']);
+  });
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -208,7 +248,7 @@ test('the screen reader text is the runner\'s --text, told once for each change'
   let keys = '';
   const typing = [[pressKey('Enter'), '{ENTER}'], [pressKey('Enter'), '{ENTER}'], [pressKey('k'), 'k'],
     [pressKey('a'), 'a'], [typeWithDevTools('ä', 'Quote'), 'ä'], [typeWithDevTools('ö', 'Semicolon'), 'ö'],
-    [pressKey('x'), 'x']];
+    [pressKey('x'), 'x'], [typeWithDevTools('å', 'BracketLeft'), 'å']];
   for (const [type, script] of typing) {
     await type(page);
     keys += script;
@@ -217,7 +257,8 @@ test('the screen reader text is the runner\'s --text, told once for each change'
   let expected = headlessRun({ nalle: options.nalle, keys, clock: kClock, folder: options.out, name: 'live-text' });
   const shown = await phrasesOnPage();
   assert.deepEqual(shown, phrasesOfRunnerText(expected.text));
-  assert.ok(shown.some((phrase) => phrase.words === 'EI SOVI: ÄÖX'), JSON.stringify(shown));
+  // Å stays as typed: to the game å and Å are different letters.
+  assert.ok(shown.some((phrase) => phrase.words === 'EI SOVI: ÄÖXå'), JSON.stringify(shown));
   const lines = expected.text.split('\n').map((line) => [...line]);
   for (const { place, words } of shown) {
     const [row, column] = place.split(' ').map(Number);
@@ -236,7 +277,7 @@ test('the screen reader text is the runner\'s --text, told once for each change'
   await settle(page);
   await page.waitForTimeout(300);
   const since = await page.evaluate((count) => nallePage.announcements.slice(count), told);
-  assert.deepEqual(since, ['EI SOVI: ÄÖXQ']);
+  assert.deepEqual(since, ['EI SOVI: ÄÖXåQ']);
   expected = headlessRun({ nalle: options.nalle, keys: keys + 'qq', clock: kClock, folder: options.out,
     name: 'live-text-again' });
   assert.deepEqual(await phrasesOnPage(), phrasesOfRunnerText(expected.text));

@@ -252,7 +252,9 @@ test('dropped files: what is no recording is said in one line, large ones and a 
       /^picture\.png ei ole tallenne vaan binääritiedosto\. \(Not a recording: a binary file\.\)$/],
     ['a file that is not UTF-8', 'latin1.rec', { bytes: [0x7b, 0x45, 0x4e, 0xe4, 0x7d] }, /ei ole tallenne/],
     ['a file above 64 MiB', 'huge.rec', { zeros: 64 * kMiB + 1 },
-      /^Tallenne on liian suuri: 67108865 tavua, kun enintään 67108864 käy\./],
+      /^Tallenne on liian suuri \(64,1 MiB\); enintään 64 MiB käy\. \(The recording is too large\.\)$/],
+    ['a text file that is no recording', 'notes.txt', 'Hello\n{ENTER}\n',
+      /^notes\.txt ei ole tallenne: sen ensimmäinen rivi ei ole \{RECORDING …\}\. \(Not a recording: its first line is no \{RECORDING …\}\.\)$/],
   ];
   for (const [name, file, content, message] of refused) {
     await t.test(`${name} is refused in one line and the game goes on`, async () => {
@@ -294,6 +296,37 @@ test('dropped files: what is no recording is said in one line, large ones and a 
       const keys = await page.evaluate(() => nallePage.keys);
       await page.tap('button[data-key="Enter"]');
       assert.equal(await page.evaluate(() => nallePage.keys), keys + 1);
+    });
+  }
+  // The fixture's first keys, up to its first round: a replay of two seconds.
+  const kShort = kFixture.slice(0, kFixture.indexOf('{@2.505}'));
+  for (const [choice, button] of [['play on', '#recording-play-on'], ['stop', '#recording-stop']]) {
+    await t.test(`at a replay's end the page says so and offers to play on or stop: ${choice}`, async () => {
+      const games = await page.evaluate(() => nallePage.games);
+      await dropFile(page, 'short.rec', kShort);
+      await page.waitForFunction((before) => nallePage.games === before + 1, games, { timeout: kSettleMilliseconds });
+      await page.waitForFunction(() => /toistettu loppuun/.test(document.getElementById('recording-status').textContent),
+        null, { timeout: kSettleMilliseconds });
+      assert.equal(await page.locator('#recording-status').textContent(),
+        'Tallenne on toistettu loppuun. (The recording has played to its end.)');
+      assert.equal(await page.locator('#recording-play-on').isVisible(), true);
+      assert.equal(await page.locator('#recording-stop').isVisible(), true);
+      await page.locator(button).tap();
+      if (choice === 'play on') {
+        // The game goes on where the replay left it, with the player's keys.
+        await page.waitForFunction(() => !nalleRecording.replaying);
+        assert.equal(await page.evaluate(() => nallePage.games), games + 1);
+        assert.equal(await page.locator('#keyboard').isVisible(), true);
+        assert.equal(await page.locator('#recording-status').textContent(), '');
+        const keys = await page.evaluate(() => nallePage.keys);
+        await page.tap('#keyboard button[data-key="x"]');
+        await page.waitForFunction((before) => nallePage.keysAtWait === before + 1, keys);
+        assert.match(await page.evaluate(() => nalleRecording.text()), /\}x\n$/);
+      } else {
+        await page.waitForFunction((before) => nallePage.games === before + 2 && nallePage.waits > 0, games);
+        assert.equal(await page.evaluate(() => nalleRecording.replaying), false);
+      }
+      assert.equal(await page.locator('#recording-play-on').isVisible(), false);
     });
   }
   assert.deepEqual(errors, []);

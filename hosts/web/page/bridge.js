@@ -110,6 +110,12 @@ const nallePage = {
     showKeyboard();
   },
 
+  // The player plays on from where a replay has ended, on either keyboard.
+  playOn() {
+    if (game) game._nalle_play_on();
+    showKeyboard();
+  },
+
   // A fresh game from the title, in place; with a recording waiting in recording.js, its
   // replay. After a new build has taken the page over, the page loads it instead.
   newGame() {
@@ -132,6 +138,7 @@ function bridgeFor(instance) {
       nallePage.sleep(milliseconds, wakeOnKey, () => live() && wakeUp()),
     sound: (frequency, seconds) => live() && nallePage.sound(frequency, seconds),
     waiting: () => live() && nallePage.waiting(),
+    replayEnded: () => live() && window.nalleRecording?.replayEnded(),
     stop: (message) => live() && nallePage.stop(message),
   };
 }

@@ -3,7 +3,19 @@ function helpIsOpen() {
   return !app.classList.contains('roomy') && !help.hidden;
 }
 
+// The how-to names each of the page's buttons beside its picture: a touch screen shows no
+// tooltips, and a phone's buttons show no words.
+function nameButtonsInHelp() {
+  const items = [...document.querySelectorAll('#buttons button')].filter((button) => !button.hidden).map((button) => {
+    const item = document.createElement('li');
+    item.append(button.querySelector('svg').cloneNode(true), button.querySelector('.label').textContent);
+    return item;
+  });
+  document.getElementById('help-buttons').replaceChildren(...items);
+}
+
 function setHelpOpen(open) {
+  if (open) nameButtonsInHelp();
   helpButton.setAttribute('aria-expanded', String(open));
   fitLayout();
   if (open) document.getElementById('help-close').focus();
@@ -20,5 +32,6 @@ function onFullscreenChange() {
   fullscreenButton.setAttribute('aria-pressed', String(on));
   fullscreenButton.title = on ? 'Poistu koko näytöstä (leave fullscreen)' : 'Koko näyttö (fullscreen)';
   fullscreenButton.querySelector('.label').textContent = on ? 'Poistu koko näytöstä' : 'Koko näyttö';
+  if (!help.hidden) nameButtonsInHelp();
   fitLayout();
 }

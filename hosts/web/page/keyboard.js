@@ -1,36 +1,56 @@
-// ---- The on-screen keyboard: the Finnish layout's letters, 1, Enter and the space.
-// Each key sends the `key` value its physical key sends. Placed on a grid of half keys:
-// [row, first column, columns, rows] in the tall layout (four rows) and the wide one
-// (three). Esc is not among them but with the page's buttons, far from the letters and
-// from 1, and it acts only on a whole tap: a slip cannot end the game.
+// ---- The on-screen keyboard offers what the game takes at the screen it waits at
+// (screen_keys.js): in a round the letters some answer holds, on the Finnish layout's
+// places (a letter no answer holds, the space, Enter, 1 and Esc could only be wrong
+// letters there); at a prompt its keys, large and named with what they do; after the
+// program has ended nothing (the page offers "Pelaa uudelleen"). Each key sends the `key`
+// value its physical key sends; the physical keyboard reaches the game as ever. Placed on
+// a grid of 22 half keys by three rows: [row, first column, columns, rows].
 let keyboardWanted = false;
+let answerLetters = null;  // the keys some answer holds, once the program has told them
+let offered = { letters: false, keys: [] };
+const kColumns = 22;
 const kKeys = [];
-function letters(row, text, tallColumn, wideRow, wideColumn) {
+function letters(row, text, column) {
   [...text].forEach((letter, i) => kKeys.push({ key: letter, label: letter.toUpperCase(), letter: true,
-    tall: [row, tallColumn + 2 * i, 2, 1], wide: [wideRow, wideColumn + 2 * i, 2, 1] }));
+    area: [row, column + 2 * i, 2, 1] }));
 }
-letters(1, 'qwertyuiopå', 1, 1, 3);
-letters(2, 'asdfghjklöä', 1, 2, 3);
-letters(3, 'zxcvbnm', 5, 3, 3);
-kKeys.push({ key: 'Enter', label: 'Enter', tall: [3, 19, 4, 2], wide: [3, 21, 4, 1] });
-kKeys.push({ key: '1', label: '1', tall: [4, 1, 4, 1], wide: [2, 1, 2, 1] });
-kKeys.push({ key: ' ', label: 'välilyönti', name: 'Välilyönti', tall: [4, 5, 14, 1], wide: [3, 17, 4, 1] });
+letters(1, 'qwertyuiopå', 1);
+letters(2, 'asdfghjklöä', 1);
+letters(3, 'zxcvbnm', 5);
+// The prompts' keys, each with what it does there. Esc is far from 1 beside it, and acts
+// only on a whole tap: a slip cannot end the game.
+const kPromptKeys = new Map([
+  ['Enter', { label: 'Enter', does: 'jatka' }],
+  ['v', { label: 'V', does: 'valtiot' }],
+  ['k', { label: 'K', does: 'pääkaupungit' }],
+  ['1', { label: '1', does: 'jatka' }],
+  ['Escape', { label: 'Esc', does: 'lopeta' }],
+]);
 
 let keyboardBuilt = false;
+function keyButton(key, label, does) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.dataset.key = key;
+  button.textContent = label;
+  if (does) {
+    button.className = 'prompt';
+    const words = document.createElement('small');
+    words.textContent = does;
+    button.append(words);
+  }
+  button.setAttribute('aria-label', does ? `${label}, ${does}` : label);
+  return button;
+}
+
 function buildKeyboard() {
   keyboardBuilt = true;
-  for (const k of kKeys) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = k.label;
-    button.dataset.key = k.key;
-    if (k.label.length > 1) button.className = 'wordy';
-    button.setAttribute('aria-label', k.name ?? k.label);
-    k.button = button;
-    keyboard.appendChild(button);
-  }
+  for (const k of kKeys) k.button = keyButton(k.key, k.label);
+  for (const [key, k] of kPromptKeys) k.button = keyButton(key, k.label, k.does);
   // A key acts as it is pressed, as a real one does; the click that follows is then no
-  // second press. A click alone (a screen reader's, or Enter on a focused key) is one.
+  // second press, wherever it lands (the keys offered may have changed under the finger).
+  // A click with no pointer pressed before it (a screen reader's, or Enter on a focused key)
+  // is one. Esc waits for the click, the whole tap, on the Esc it went down on.
   let pressed = null;
   keyboard.addEventListener('pointerdown', (event) => {
     const button = event.target.closest('button');
@@ -39,26 +59,51 @@ function buildKeyboard() {
     pressed = button;
     button.classList.add('down');
     setTimeout(() => button.classList.remove('down'), 120);
-    sendKey(button.dataset.key, 0, event.timeStamp);
+    if (button.dataset.key !== 'Escape') sendKey(button.dataset.key, 0, event.timeStamp);
   });
   keyboard.addEventListener('click', (event) => {
     const button = event.target.closest('button');
-    if (!button) return;
-    if (pressed === button) {
-      pressed = null;
-      return;
-    }
+    const after = pressed;
+    pressed = null;
+    if (!button || (after !== null && (after !== button || button.dataset.key !== 'Escape'))) return;
     sendKey(button.dataset.key, 0, event.timeStamp);
   });
   keyboard.addEventListener('contextmenu', (event) => event.preventDefault());
+  placeKeys();
 }
 
-function placeKeys(wide) {
+// The keys the board holds now: only those offered are in it at all.
+function placeKeys() {
   if (!keyboardBuilt) return;
-  for (const k of kKeys) {
-    const [row, column, columns, rows] = wide ? k.wide : k.tall;
-    k.button.style.gridArea = `${row} / ${column} / span ${rows} / span ${columns}`;
+  const shown = [];
+  const place = (button, [row, column, columns, rows]) => {
+    button.style.gridArea = `${row} / ${column} / span ${rows} / span ${columns}`;
+    shown.push(button);
+  };
+  if (offered.letters) {
+    for (const k of kKeys) if (answerLetters === null || answerLetters.includes(k.key)) place(k.button, k.area);
   }
+  // One prompt key in the middle; two at the ends, with a key's width between them.
+  const prompt = offered.keys.filter((key) => kPromptKeys.has(key));
+  const width = prompt.length === 1 ? kColumns / 2 : kColumns / 2 - 2;
+  prompt.forEach((key, i) => {
+    const column = prompt.length === 1 ? kColumns / 4 + 1 : 1 + i * (kColumns - width) / Math.max(1, prompt.length - 1);
+    place(kPromptKeys.get(key).button, [1, Math.round(column), width, 3]);
+  });
+  keyboard.replaceChildren(...shown);
+}
+
+// What the game takes now (from the screen it waits at).
+function offerKeys(takes) {
+  if (takes.letters === offered.letters && takes.keys.join() === offered.keys.join()) return;
+  offered = takes;
+  placeKeys();
+}
+
+// The program has told which letters its answers hold.
+function knowAnswerLetters(letters) {
+  answerLetters = [...letters];
+  placeKeys();
 }
 
 // The keyboard shows when the player wants it, but not while a recording plays. Its keys
@@ -71,7 +116,6 @@ function showKeyboard() {
     markTriedLetters(shownPhrases());
   }
   keyboard.hidden = !shown;
-  escButton.hidden = !shown;
   keyboardButton.setAttribute('aria-pressed', String(keyboardWanted));
   fitLayout();
 }

@@ -34,7 +34,6 @@ function fitLayout() {
   // The how-to beside the picture comes with the picture's full size, a frame after the
   // first picture: laying out its text would only hold that picture back.
   help.hidden = !(roomy && fullSize) && helpButton.getAttribute('aria-expanded') !== 'true';
-  placeKeys(wide && !keysBeside);
   const ratio = window.devicePixelRatio || 1;
   const box = stage.getBoundingClientRect();
   const { cssWidth, cssHeight } = pictureSize(box.width, box.height, ratio);

@@ -15,6 +15,7 @@ function showScreenText(text) {
     if (match) wanted.set(`${match[1]} ${match[2]}`, match[3]);
   }
   markTriedLetters(wanted);
+  offerKeys(gameTakes(wanted));
   const changed = [];
   for (const [place, element] of phrases) {
     if (!wanted.has(place)) {

@@ -8,7 +8,6 @@ const statusText = document.getElementById('status-text');
 const againButton = document.getElementById('again-button');
 const screenText = document.getElementById('screen-text');
 const keyboard = document.getElementById('keyboard');
-const escButton = document.getElementById('esc-button');
 const help = document.getElementById('help');
 const helpButton = document.getElementById('help-button');
 const keyboardButton = document.getElementById('keyboard-button');

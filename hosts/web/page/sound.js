@@ -25,4 +25,5 @@ function setMuted(muted, keep = true) {
   muteButton.querySelector('.label').textContent = muted ? 'Ääni päälle' : 'Ääni pois';
   muteButton.querySelector('.waves').style.display = muted ? 'none' : '';
   muteButton.querySelector('.cross').style.display = muted ? '' : 'none';
+  if (!help.hidden) nameButtonsInHelp();
 }

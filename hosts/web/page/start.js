@@ -1,5 +1,4 @@
 function startPage() {
-  escButton.addEventListener('click', (event) => sendKey('Escape', 0, event.timeStamp));
   const touch = window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
   let settingsRead = false;
   const readSettings = () => {
@@ -40,7 +39,10 @@ function startPage() {
   // there).
   if (touch) readSettings();
   else showKeyboard();
-  firstPicture.then(readSettings);
+  firstPicture.then(() => {
+    readSettings();
+    nameButtonsInHelp();
+  });
   keepOffline();
   // The program's JavaScript loads beside this file; the first game starts once it has run.
   if (window.nalleGame) {
