@@ -46,6 +46,7 @@ std::string summaryLines(const GameSummary& game)
     lines += "{\"kind\":\"game\"" + field("game", game.number) + field("mode", std::string_view(&game.mode, 1)) +
              field("outcome", outcomeName(game.outcome)) + field("rounds", static_cast<std::int64_t>(game.rounds.size())) +
              field("words", game.words()) + field("misses", game.misses()) + field("ms", game.milliseconds) +
+             field("start_ms", game.startMilliseconds) +
              (game.places.empty() ? std::string() : field("places", game.places)) + "}\n";
     return lines;
 }

@@ -25,7 +25,7 @@ TEST(SummaryLines, ARoundALineThenTheGame)
               "\"country\":\"LUXEMBURG\",\"capital\":\"LUXEMBURG\",\"solved\":false,\"wrong\":\"QX\",\"misses\":2,"
               "\"keys\":\"qx\",\"ms\":700}\n"
               "{\"kind\":\"game\",\"game\":2,\"mode\":\"K\",\"outcome\":\"lost\",\"rounds\":2,\"words\":1,\"misses\":7,"
-              "\"ms\":61000}\n");
+              "\"ms\":61000,\"start_ms\":0}\n");
 }
 
 TEST(SummaryLines, JsonStringsEscapeWhatJsonCannotHoldAsItIs)
