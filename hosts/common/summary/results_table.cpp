@@ -1,7 +1,6 @@
 #include "summary/results_table.h"
 
-#include <algorithm>
-#include <map>
+#include "summary/place_tally.h"
 
 namespace nalle {
 
@@ -21,7 +20,7 @@ std::string cell(const std::string& text, std::size_t width)
     return text + std::string(length < width ? width - length : 1, ' ');
 }
 
-const char* modeName(char mode) { return mode == 'K' ? "pääkaupungit" : "valtiot"; }
+const char* modeName(char mode) { return mode == 'K' ? "pääkaupunkeja" : "valtioita"; }
 
 const char* outcomeText(GameOutcome outcome)
 {
@@ -33,28 +32,30 @@ const char* outcomeText(GameOutcome outcome)
     return "kesken";
 }
 
-struct PlaceTally {
-    std::string country;
-    std::string capital;
-    int asked = 0;
-    int missed = 0;   // rounds not solved or with a wrong letter
-    int misses = 0;   // wrong letters
-    std::size_t lastSeen = 0;
-};
-
 std::string trimmed(std::string line)
 {
     while (!line.empty() && line.back() == ' ') line.pop_back();
     return line + "\n";
 }
 
+std::string placeColumns(const PlaceTally& tally)
+{
+    return cell(tally.country, 16) + cell(tally.capital, 16) + cell(std::to_string(tally.asked), 9);
+}
+
 }  // namespace
+
+std::string countOf(int count, const char* one, const char* many)
+{
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
 
 std::string resultsTable(const std::vector<KeptGame>& games, std::size_t lastGames, std::size_t places)
 {
     if (games.empty()) return "Pelejä ei ole vielä tallessa.\n";
-    std::string out = "Viimeiset pelit, uusin ensin (" + std::to_string(games.size()) + " tallessa)\n\n";
-    out += trimmed(cell("Aika", 18) + cell("Kirjoitettiin", 15) + cell("Tulos", 8) + cell("Sanoja", 8) +
+    std::string out = "Viimeiset pelit, uusin ensin (" + countOf(static_cast<int>(games.size()), "peli", "peliä") +
+                      " tallessa)\n\n";
+    out += trimmed(cell("Alkoi", 18) + cell("Kirjoitit", 15) + cell("Tulos", 8) + cell("Oikein", 8) +
                    "Vääriä kirjaimia");
     std::size_t shown = 0;
     for (auto it = games.rbegin(); it != games.rend() && shown < lastGames; ++it, ++shown) {
@@ -64,36 +65,31 @@ std::string resultsTable(const std::vector<KeptGame>& games, std::size_t lastGam
                        std::to_string(game.misses()));
     }
 
-    std::map<int, PlaceTally> tallies;
-    std::size_t order = 0;
-    for (const KeptGame& kept : games) {
-        for (const RoundSummary& round : kept.game.rounds) {
-            if (round.place == 0) continue;
-            PlaceTally& tally = tallies[round.place];
-            tally.country = round.country;
-            tally.capital = round.capital;
-            ++tally.asked;
-            tally.missed += (!round.solved || round.misses > 0) ? 1 : 0;
-            tally.misses += round.misses;
-            tally.lastSeen = ++order;
-        }
+    std::vector<GameSummary> summaries;
+    summaries.reserve(games.size());
+    for (const KeptGame& kept : games) summaries.push_back(kept.game);
+    const std::vector<PlaceTally> tally = tallyPlaces(summaries);
+
+    out += "\nRatkaisematta jääneet paikat\n\n";
+    const std::vector<PlaceTally> notSolved = placesNotSolved(tally);
+    if (notSolved.empty()) {
+        out += "Ei yhtään: jokainen kysytty paikka ratkaistiin.\n";
+    } else {
+        out += trimmed(cell("Valtio", 16) + cell("Pääkaupunki", 16) + cell("Kysytty", 9) + "Ratkaisematta");
+        for (std::size_t i = 0; i < notSolved.size() && i < places; ++i)
+            out += trimmed(placeColumns(notSolved[i]) + std::to_string(notSolved[i].notSolved));
     }
-    std::vector<PlaceTally> missed;
-    for (const auto& [place, tally] : tallies)
-        if (tally.missed > 0) missed.push_back(tally);
-    std::sort(missed.begin(), missed.end(), [](const PlaceTally& a, const PlaceTally& b) {
-        if (a.missed != b.missed) return a.missed > b.missed;
-        if (a.misses != b.misses) return a.misses > b.misses;
-        return a.lastSeen > b.lastSeen;
-    });
-    out += "\nUseimmin väärin menneet paikat\n\n";
-    if (missed.empty()) return out + "Ei yhtään: kaikki kysytyt paikat osattiin.\n";
-    out += trimmed(cell("Valtio", 16) + cell("Pääkaupunki", 16) + cell("Kysytty", 9) + cell("Väärin", 8) +
-                   "Vääriä kirjaimia");
-    for (std::size_t i = 0; i < missed.size() && i < places; ++i) {
-        const PlaceTally& tally = missed[i];
-        out += trimmed(cell(tally.country, 16) + cell(tally.capital, 16) + cell(std::to_string(tally.asked), 9) +
-                       cell(std::to_string(tally.missed), 8) + std::to_string(tally.misses));
+
+    out += "\nVirhein ratkaistut paikat\n\n";
+    const std::vector<PlaceTally> withErrors = placesSolvedWithErrors(tally);
+    if (withErrors.empty()) {
+        out += "Ei yhtään: jokainen ratkaistu paikka kirjoitettiin virheittä.\n";
+    } else {
+        out += trimmed(cell("Valtio", 16) + cell("Pääkaupunki", 16) + cell("Kysytty", 9) + cell("Virhein", 9) +
+                       "Vääriä kirjaimia");
+        for (std::size_t i = 0; i < withErrors.size() && i < places; ++i)
+            out += trimmed(placeColumns(withErrors[i]) + cell(std::to_string(withErrors[i].solvedWithErrors), 9) +
+                           std::to_string(withErrors[i].wrongLetters));
     }
     return out;
 }

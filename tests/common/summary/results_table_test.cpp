@@ -46,27 +46,34 @@ std::size_t characters(const std::string& utf8)
     return count;
 }
 
-TEST(ResultsTable, TheLastGamesNewestFirstAndTheMostMissedPlaces)
+TEST(ResultsTable, TheLastGamesNewestFirstThenThePlacesNotSolvedAndThoseWrittenWithErrors)
 {
     const std::vector<KeptGame> games = {
         game("29.12.2026 18:00", 'V', GameOutcome::Lost,
              {round(22, "TSEKKOSLOVAKIA", "PRAHA", true, 2), round(4, "TANSKA", "KÖÖPENHAMINA", false, 5)}),
-        game("30.12.2026 09:15", 'K', GameOutcome::Won, {round(4, "TANSKA", "KÖÖPENHAMINA", true, 1)}),
+        game("30.12.2026 09:15", 'K', GameOutcome::Won,
+             {round(4, "TANSKA", "KÖÖPENHAMINA", true, 1), round(30, "NEPAL", "KATMANDU", true, 1)}),
         game("30.12.2026 09:30", 'K', GameOutcome::Left, {round(1, "SUOMI", "HELSINKI", true, 0)}),
     };
     const std::string table = resultsTable(games, 2);
     EXPECT_EQ(table,
-              "Viimeiset pelit, uusin ensin (3 tallessa)\n"
+              "Viimeiset pelit, uusin ensin (3 peliä tallessa)\n"
               "\n"
-              "Aika              Kirjoitettiin  Tulos   Sanoja  Vääriä kirjaimia\n"
-              "30.12.2026 09:30  pääkaupungit   kesken  1/1     0\n"
-              "30.12.2026 09:15  pääkaupungit   voitto  1/1     1\n"
+              "Alkoi             Kirjoitit      Tulos   Oikein  Vääriä kirjaimia\n"
+              "30.12.2026 09:30  pääkaupunkeja  kesken  1/1     0\n"
+              "30.12.2026 09:15  pääkaupunkeja  voitto  2/2     2\n"
               "\n"
-              "Useimmin väärin menneet paikat\n"
+              "Ratkaisematta jääneet paikat\n"
               "\n"
-              "Valtio          Pääkaupunki     Kysytty  Väärin  Vääriä kirjaimia\n"
-              "TANSKA          KÖÖPENHAMINA    2        2       6\n"
-              "TSEKKOSLOVAKIA  PRAHA           1        1       2\n");
+              "Valtio          Pääkaupunki     Kysytty  Ratkaisematta\n"
+              "TANSKA          KÖÖPENHAMINA    2        1\n"
+              "\n"
+              "Virhein ratkaistut paikat\n"
+              "\n"
+              "Valtio          Pääkaupunki     Kysytty  Virhein  Vääriä kirjaimia\n"
+              "TSEKKOSLOVAKIA  PRAHA           1        1        2\n"
+              "NEPAL           KATMANDU        1        1        1\n"
+              "TANSKA          KÖÖPENHAMINA    2        1        1\n");
     for (const std::string& line : linesOf(table)) EXPECT_LE(characters(line), 80u) << line;
 }
 
@@ -75,7 +82,18 @@ TEST(ResultsTable, SaysWhenThereIsNothingToShow)
     EXPECT_EQ(resultsTable({}), "Pelejä ei ole vielä tallessa.\n");
     const std::string allSolved = resultsTable({game("30.12.2026 09:30", 'V', GameOutcome::Won,
                                                      {round(1, "SUOMI", "HELSINKI", true, 0)})});
-    EXPECT_NE(allSolved.find("Ei yhtään: kaikki kysytyt paikat osattiin.\n"), std::string::npos) << allSolved;
+    EXPECT_NE(allSolved.find("(1 peli tallessa)"), std::string::npos) << allSolved;
+    EXPECT_NE(allSolved.find("Ei yhtään: jokainen kysytty paikka ratkaistiin.\n"), std::string::npos) << allSolved;
+    EXPECT_NE(allSolved.find("Ei yhtään: jokainen ratkaistu paikka kirjoitettiin virheittä.\n"), std::string::npos)
+        << allSolved;
+}
+
+TEST(ResultsTable, CountsInFinnish)
+{
+    EXPECT_EQ(countOf(0, "peli", "peliä"), "0 peliä");
+    EXPECT_EQ(countOf(1, "peli", "peliä"), "1 peli");
+    EXPECT_EQ(countOf(2, "väärä kirjain", "väärää kirjainta"), "2 väärää kirjainta");
+    EXPECT_EQ(countOf(21, "peli", "peliä"), "21 peliä");
 }
 
 }  // namespace
