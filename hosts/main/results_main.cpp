@@ -1,27 +1,39 @@
 #include "results_main.h"
 
 #include <cstdio>
-#include <exception>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "exit_codes.h"
+#include "files/out_of_memory.h"
+#include "files/output_file.h"
 #include "game.h"
 #include "headless_host.h"
 #include "history/game_history.h"
+#include "history/summary_cache.h"
 #include "places/place_choice.h"
 #include "platform.h"
 #include "recording/key_script.h"
 #include "recording/recording_file.h"
 #include "screen.h"
-#include "summary/results_table.h"
 #include "summary/game_summarizer.h"
+#include "summary/results_table.h"
+#include "text/shown_value.h"
 
 namespace nalle {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-// The games of one kept recording, played again on the runner's host.
+// The games of one kept recording, played again on the runner's host: the game tells the
+// summary what happened, as it did while it was played.
 std::vector<GameSummary> replayGames(const KeyScript& script)
 {
     Screen screen;
@@ -42,34 +54,105 @@ std::vector<GameSummary> replayGames(const KeyScript& script)
     return games;
 }
 
+// The games of one kept file. A file cut short (a full disk) or damaged later on gives the
+// games up to the damage, said in one line; an empty file, or one the window left with no
+// key in it, holds no game and is no fault.
+// (A damaged file is not cached, so that it is said every time.)
+std::vector<GameSummary> gamesOfFile(const fs::path& path, bool& damaged)
+{
+    damaged = false;
+    std::string text = readScriptFile(path.string(), "recording");
+    if (text.empty()) return {};
+    KeyScript script = readKeyScript(text);
+    if (!script.recording) throw KeyScriptError("ei tallenne / not a recording");
+    if (script.damage) {
+        damaged = true;
+        std::fprintf(stderr, "nalle: tiedosto luettiin vioittuneeseen kohtaan asti / read up to its damage: %s: %s\n",
+                     shownText(path.string()).c_str(), shownValue(*script.damage).c_str());
+    }
+    return replayGames(script);
+}
+
+// "30.12.2026 11:40": when the game's mode key was taken, from the play's start in the
+// file's name and the game's time into the play.
+std::string startedAt(const std::string& name, const GameSummary& game)
+{
+    std::optional<std::time_t> playStart = historyNameStart(name);
+    if (!playStart) return historyNameTime(name).value_or("");
+    std::time_t started = *playStart + static_cast<std::time_t>(game.startMilliseconds / 1000);
+    std::tm local{};
+    localtime_r(&started, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+    return text;
+}
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The cache is only a shortcut: a folder where it cannot be written is played again the
+// next time.
+void writeCache(const fs::path& path, const std::vector<CachedRecording>& recordings)
+{
+    try {
+        OutputFile(path.string()).commit(summaryCacheText(recordings));
+    } catch (const OutputError&) {
+    }
+}
+
 }  // namespace
 
 int printResults()
 {
+    endOnOutOfMemory();
     auto folder = historyFolderHere();
     std::vector<KeptGame> kept;
     if (folder) {
-        for (const auto& path : keptRecordings(*folder)) {
-            try {
-                KeyScript script = readKeyScript(readScriptFile(path.string(), "recording"));
-                if (!script.recording) throw KeyScriptError("not a recording");
-                if (script.damage) {
-                    // The reader would play up to the damage; a kept file is all or nothing.
-                    std::string damage = *script.damage;
-                    const std::string playedOn = "; replayed up to there";
-                    if (damage.ends_with(playedOn)) damage.resize(damage.size() - playedOn.size());
-                    throw KeyScriptError(damage);
-                }
-                std::string started = historyNameTime(path.filename().string()).value_or("");
-                for (GameSummary& game : replayGames(script)) kept.push_back({started, std::move(game)});
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "nalle: ohitan vioittuneen tiedoston (a damaged file skipped) %s: %s\n",
-                             path.string().c_str(), error.what());
-            }
+        std::error_code error;
+        fs::directory_iterator probe(*folder, error);
+        if (error && error != std::errc::no_such_file_or_directory) {
+            std::fprintf(stderr, "nalle: pelikansiota ei voi lukea / cannot read the folder of kept games: %s: %s\n",
+                         shownText(folder->string()).c_str(), error.message().c_str());
+            return kExitFailure;
         }
+        const fs::path cachePath = *folder / kSummaryCacheName;
+        std::map<std::string, CachedRecording> cached;
+        for (CachedRecording& recording : readSummaryCache(fileText(cachePath)))
+            cached.emplace(recording.name, std::move(recording));
+        std::vector<CachedRecording> now;
+        bool changed = false;
+        for (const fs::path& path : keptRecordings(*folder)) {
+            CachedRecording recording;
+            bool damaged = false;
+            if (!measureRecording(path, recording)) continue;
+            auto it = cached.find(recording.name);
+            if (it != cached.end() && it->second.size == recording.size && it->second.modified == recording.modified) {
+                recording.games = std::move(it->second.games);
+            } else {
+                // A file passed over is not cached: it is said again each time.
+                try {
+                    recording.games = gamesOfFile(path, damaged);
+                    changed = true;
+                } catch (const KeyScriptError& failure) {
+                    std::fprintf(stderr, "nalle: vioittunut tiedosto ohitettiin / a damaged file skipped: %s: %s\n",
+                                 shownText(path.string()).c_str(), shownValue(failure.what()).c_str());
+                    continue;
+                } catch (const RecordingFileError& failure) {
+                    std::fprintf(stderr, "nalle: tiedostoa ei voi lukea / a file cannot be read: %s\n",
+                                 shownValue(failure.what()).c_str());
+                    continue;
+                }
+            }
+            for (const GameSummary& game : recording.games) kept.push_back({startedAt(recording.name, game), game});
+            if (!damaged) now.push_back(std::move(recording));
+        }
+        if (changed || now.size() != cached.size()) writeCache(cachePath, now);
     }
     std::fputs(resultsTable(kept).c_str(), stdout);
-    if (folder) std::printf("\nPelit pidetään tallessa kansiossa %s\n", folder->string().c_str());
+    if (folder) std::printf("\nPelit tallennetaan kansioon %s\n", shownText(folder->string()).c_str());
     return kExitDone;
 }
 

@@ -145,6 +145,25 @@ std::optional<std::string> historyNameTime(const std::string& name)
     return day + "." + month + "." + year + " " + std::string(n.substr(9, 2)) + ":" + std::string(n.substr(11, 2));
 }
 
+std::optional<std::time_t> historyNameStart(const std::string& name)
+{
+    auto parts = historyNameParts(name);
+    if (!parts) return std::nullopt;
+    const std::string stamp(parts->stamp);  // YYYYMMDD-HHMMSS
+    auto number = [&](std::size_t at, std::size_t length) { return std::stoi(stamp.substr(at, length)); };
+    std::tm local{};
+    local.tm_year = number(0, 4) - 1900;
+    local.tm_mon = number(4, 2) - 1;
+    local.tm_mday = number(6, 2);
+    local.tm_hour = number(9, 2);
+    local.tm_min = number(11, 2);
+    local.tm_sec = number(13, 2);
+    local.tm_isdst = -1;
+    std::time_t start = std::mktime(&local);
+    if (start == static_cast<std::time_t>(-1)) return std::nullopt;
+    return start;
+}
+
 std::vector<fs::path> keptRecordings(const fs::path& folder)
 {
     std::vector<fs::path> paths;

@@ -41,6 +41,8 @@ std::string historyName(std::uint64_t sequence, std::time_t started);
 // The start time in a history name of either form, "30.12.2026 11:40"; nothing for
 // other names.
 std::optional<std::string> historyNameTime(const std::string& name);
+// The start time in a history name, as a time; nothing for other names.
+std::optional<std::time_t> historyNameStart(const std::string& name);
 
 // The kept recordings, oldest first: the older names by their time, then the numbered
 // ones by number. A missing folder has none.

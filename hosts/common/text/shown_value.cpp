@@ -35,15 +35,8 @@ bool isControl(char32_t code)
 
 }  // namespace
 
-std::string shownValue(std::string_view value)
+std::string shownText(std::string_view part)
 {
-    constexpr std::size_t kShown = 80;
-    std::string_view part = value;
-    if (value.size() > kShown) {
-        std::size_t cut = kShown;
-        while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-        part = value.substr(0, cut);
-    }
     std::string shown;
     shown.reserve(part.size());
     while (!part.empty()) {
@@ -59,8 +52,16 @@ std::string shownValue(std::string_view value)
             shown.append(part.substr(0, character->length));
         part.remove_prefix(character->length);
     }
-    if (value.size() > kShown) shown += "...";
     return shown;
+}
+
+std::string shownValue(std::string_view value)
+{
+    constexpr std::size_t kShown = 80;
+    if (value.size() <= kShown) return shownText(value);
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+    return shownText(value.substr(0, cut)) + "...";
 }
 
 }  // namespace nalle

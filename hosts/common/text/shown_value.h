@@ -12,5 +12,7 @@ namespace nalle {
 // \u009b, \u202e, so a message stays one line and sends nothing to a terminal; a backslash is
 // doubled so the escapes cannot be forged.
 std::string shownValue(std::string_view value);
+// The same escapes, the whole value: a path or folder the reader needs in full.
+std::string shownText(std::string_view value);
 
 }  // namespace nalle
