@@ -93,6 +93,19 @@ std::string fileText(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The folder as the player copies it: as it is, unless it holds what a terminal would act
+// on (then escaped). Backslashes alone are a Windows path's, not worth doubling.
+std::string shownFolder(const std::string& folder)
+{
+    const std::string escaped = shownText(folder);
+    std::string undoubled;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        undoubled += escaped[i];
+        if (escaped[i] == '\\' && i + 1 < escaped.size() && escaped[i + 1] == '\\') ++i;
+    }
+    return undoubled == folder ? folder : escaped;
+}
+
 // The cache is only a shortcut: a folder where it cannot be written is played again the
 // next time.
 void writeCache(const fs::path& path, const std::vector<CachedRecording>& recordings)
@@ -152,7 +165,7 @@ int printResults()
         if (changed || now.size() != cached.size()) writeCache(cachePath, now);
     }
     std::fputs(resultsTable(kept).c_str(), stdout);
-    if (folder) std::printf("\nPelit tallennetaan kansioon %s\n", shownText(folder->string()).c_str());
+    if (folder) std::printf("\nPelit tallennetaan kansioon %s\n", shownFolder(folder->string()).c_str());
     return kExitDone;
 }
 

@@ -45,7 +45,7 @@ echo "ok: the game was kept, the damaged file did not stop it"
 "$nalle" --tulokset >"$work_dir/results.out" 2>"$work_dir/results.err" || fail "--tulokset: exit code $?"
 [ "$(grep -c . "$work_dir/results.err")" = 1 ] && grep -q "$damaged" "$work_dir/results.err" ||
     fail "--tulokset did not name the damaged file in one line: $(cat "$work_dir/results.err")"
-grep -Eq '^[0-9.]+ [0-9:]+  valtiot +häviö +0/1 +7$' "$work_dir/results.out" ||
+grep -Eq '^[0-9.]+ [0-9:]+  valtioita +häviö +0/1 +7$' "$work_dir/results.out" ||
     fail "--tulokset does not show the lost game: $(cat "$work_dir/results.out")"
 echo "ok: --tulokset shows the game and names the damaged file"
 

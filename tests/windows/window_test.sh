@@ -100,8 +100,8 @@ echo "ok: the recording replays the same game on Linux and Windows"
 kept=$(cd "$kept_dir" 2>/dev/null && ls)
 [[ "$kept" =~ ^nalle-000001-20240101-120000\.rec$ ]] || fail "not one kept game in $kept_dir: $kept"
 wine "$cli" --tulokset >results.out 2>results.err || fail "nalle-cli.exe --tulokset failed: $(cat results.err)"
-for line in "Viimeiset pelit, uusin ensin (1 tallessa)" "01.01.2024 12:00  valtiot        häviö   0/1     7" \
-    'Pelit pidetään tallessa kansiossa C:\users\Käyttäjä\AppData\Local\nalle'; do
+for line in "Viimeiset pelit, uusin ensin (1 peli tallessa)" "01.01.2024 12:00  valtioita      häviö   0/1     7" \
+    'Pelit tallennetaan kansioon C:\users\Käyttäjä\AppData\Local\nalle'; do
     grep -qxF "$line" results.out || fail "no line '$line' in: $(cat results.out results.err)"
 done
 echo 'ok: the game is kept in C:\users\Käyttäjä\AppData\Local\nalle, and --tulokset lists it'
