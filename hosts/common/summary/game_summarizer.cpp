@@ -26,6 +26,7 @@ void GameSummarizer::roundStarted(int place)
     const std::int64_t now = clock_();
     if (round_) closeRound(false, now);
     round_.emplace();
+    roundKeys_ = 0;
     round_->number = static_cast<int>(game_->rounds.size()) + 1;
     if (place >= 1 && place <= kPlaceCount) {
         const PlaceRecord& record = placeTable()[static_cast<std::size_t>(place - 1)];
@@ -44,7 +45,10 @@ void GameSummarizer::keyJudged(const KeyText& typed, const KeyText& letter, KeyV
 {
     if (!round_) return;
     lastKey_ = clock_();
-    round_->keys += keyScriptText(typed);
+    if (roundKeys_++ < kMostRoundKeys)
+        round_->keys += keyScriptText(typed);
+    else
+        ++round_->keysLeftOut;
     if (verdict != KeyVerdict::Wrong) return;
     // As the list after "EI SOVI:" shows it: each byte as its code page 437 glyph.
     for (char c : letter) appendUtf8(round_->wrong, unicodeFromCp437(static_cast<std::uint8_t>(c)));

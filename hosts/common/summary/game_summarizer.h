@@ -46,6 +46,7 @@ private:
     std::optional<RoundSummary> round_;
     std::int64_t roundStart_ = 0;
     std::int64_t lastKey_ = 0;  // when the open round's last key was judged
+    std::int64_t roundKeys_ = 0;  // keys judged in the open round
     int gamesSeen_ = 0;
 };
 

@@ -6,6 +6,10 @@
 
 namespace nalle {
 
+// The most keys of one round a summary writes out: a round takes a few dozen, and a script
+// of 64 MiB of keys in one round would otherwise be held whole in memory.
+inline constexpr std::int64_t kMostRoundKeys = 1000;
+
 // One round as the player saw it. Names are UTF-8, as the place table has them.
 struct RoundSummary {
     int number = 0;          // 1 for the first round of its game
@@ -17,10 +21,12 @@ struct RoundSummary {
     bool solved = false;
     std::string wrong;       // the wrong letters as shown after "EI SOVI:", in the order typed
     int misses = 0;          // keys that added to that list (an extended key adds two characters)
-    std::string keys;        // every key typed in the round, in key-script notation
+    std::string keys;        // the keys typed in the round, in key-script notation: the first
+                             // kMostRoundKeys of them
     // From the round's showing to the key that ended it (its word's last letter, the
     // seventh wrong letter), or to the leaving.
     std::int64_t milliseconds = 0;
+    std::int64_t keysLeftOut = 0;  // keys typed past those in `keys`, counted only
 
     bool operator==(const RoundSummary&) const = default;
 };

@@ -41,6 +41,7 @@ std::string summaryLines(const GameSummary& game)
                  field("place", round.place) + field("question", round.question) + field("answer", round.answer) +
                  field("country", round.country) + field("capital", round.capital) + flag("solved", round.solved) +
                  field("wrong", round.wrong) + field("misses", round.misses) + field("keys", round.keys) +
+                 (round.keysLeftOut > 0 ? field("keys_left_out", round.keysLeftOut) : std::string()) +
                  field("ms", round.milliseconds) + "}\n";
     }
     lines += "{\"kind\":\"game\"" + field("game", game.number) + field("mode", std::string_view(&game.mode, 1)) +

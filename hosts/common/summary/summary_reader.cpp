@@ -194,6 +194,7 @@ RoundSummary roundOf(const Object& line)
     round.wrong = required<std::string>(line, "wrong");
     round.misses = number(line, "misses");
     round.keys = field<std::string>(line, "keys").value_or("");
+    round.keysLeftOut = field<std::int64_t>(line, "keys_left_out").value_or(0);
     round.milliseconds = field<std::int64_t>(line, "ms").value_or(0);
     return round;
 }

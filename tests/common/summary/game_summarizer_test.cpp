@@ -10,6 +10,8 @@
 #include "headless_options.h"
 #include "place_table.h"
 #include "recording/key_script.h"
+#include "summary/summary_lines.h"
+#include "summary/summary_reader.h"
 #include "summary_play.h"
 #include "text_cells.h"
 
@@ -248,6 +250,31 @@ TEST(SummaryOfScripts, CountsTheSeventhWrongKeyWhateverItIs)
             EXPECT_EQ(round.wrong, c.wrong);
         }
     }
+}
+
+// A round of thousands of keys (one wrong letter typed again and again costs nothing) is
+// summed up in bounded room: its first 1,000 keys written, the rest counted.
+TEST(SummaryOfScripts, KeepsARoundsFirstThousandKeysAndCountsTheRest)
+{
+    const std::vector<GameSummary> games = summariesOf("{ENTER}{ENTER}v" + std::string(2500, 'q'));
+    ASSERT_EQ(games.size(), 1u);
+    ASSERT_EQ(games[0].rounds.size(), 1u);
+    const RoundSummary& round = games[0].rounds[0];
+    const std::string kept(1000, 'q');
+    EXPECT_EQ(round.keys, kept);
+    EXPECT_EQ(round.keysLeftOut, 1500);
+    EXPECT_EQ(round.misses, 1);
+    const std::string lines = summaryLines(games[0]);
+    EXPECT_NE(lines.find("\"keys\":\"" + kept + "\",\"keys_left_out\":1500,\"ms\":"), std::string::npos) << lines;
+    const std::vector<GameSummary> readBack = readSummaryLines(lines);
+    ASSERT_EQ(readBack.size(), 1u);
+    EXPECT_EQ(readBack[0].rounds.at(0).keysLeftOut, 1500);
+
+    // A round of fewer keys has no such field.
+    const std::vector<GameSummary> short_ = summariesOf("{ENTER}{ENTER}vq");
+    ASSERT_EQ(short_.size(), 1u);
+    EXPECT_EQ(short_[0].rounds[0].keysLeftOut, 0);
+    EXPECT_EQ(summaryLines(short_[0]).find("keys_left_out"), std::string::npos);
 }
 
 }  // namespace
