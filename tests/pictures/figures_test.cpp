@@ -196,6 +196,20 @@ TEST_F(FiguresTest, BearMouthIsDarkOnTheFilledHead)
     expectColour({{250, 162}, {240, 162}, {255, 154}}, 3);
 }
 
+// The ear: a filled circle of radius 4 at (255,154), the default aspect making it 4 across
+// and 3 down; its top four rows stand above the head (radius 8, 7 down from y 162).
+TEST_F(FiguresTest, BearEarIsAFilledCircleAboveTheHead)
+{
+    drawBear(screen);
+    PixelSet ear;
+    for (int y = 151; y <= 154; ++y)
+        for (int x = 251; x <= 259; ++x)
+            if (screen.pixel(x, y) == 3) ear.insert({x, y});
+    EXPECT_TRUE(ear.contains({251, 154}) && ear.contains({259, 154}) && ear.contains({255, 151})) << ear.size();
+    for (int x = 253; x <= 257; ++x) EXPECT_TRUE(ear.contains({x, 152}) && ear.contains({x, 153})) << x;
+    expectColour({{250, 154}, {260, 154}, {255, 150}, {251, 151}, {259, 151}}, 0);
+}
+
 TEST_F(FiguresTest, BearBalloonHangsOnItsString)
 {
     drawBear(screen);

@@ -44,6 +44,25 @@ TEST_F(WorldMapTest, FirstCoastlineStartsAtItsOwnPointAndFollowsItsStrokes)
     EXPECT_EQ(screen.pen(), (Point{65, 18}));
 }
 
+// String 10, "e2rfr2", has no move of its own: it goes on from where string 9 ended.
+TEST_F(WorldMapTest, TenthCoastlineGoesOnFromTheEndOfTheNinth)
+{
+    for (std::size_t i = 0; i < 9; ++i) drawCommands(screen, kMapStrings[i]);
+    const Point end = screen.pen();
+    Screen alone;
+    alone.clearScreen();
+    alone.setPen(end);
+    drawCommands(alone, kMapStrings[9]);
+    const PixelSet expected =
+        pathPixels({{end.x, end.y}, {end.x + 2, end.y - 2}, {end.x + 3, end.y - 2}, {end.x + 4, end.y - 1},
+                    {end.x + 6, end.y - 1}});
+    EXPECT_EQ(pixelsOfColour(alone, 3), expected);
+    drawCommands(screen, kMapStrings[9]);
+    for (const auto& pixel : expected) EXPECT_EQ(screen.pixel(pixel.first, pixel.second), 3);
+    EXPECT_EQ(screen.pen().x, end.x + 6);
+    EXPECT_EQ(screen.pen().y, end.y - 1);
+}
+
 TEST_F(WorldMapTest, NoSeedLiesOnACoastline)
 {
     drawCoastlines();
