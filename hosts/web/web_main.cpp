@@ -21,6 +21,7 @@
 #include "web_options.h"
 #include "web_recording.h"
 #include "web_summary.h"
+#include "results_tally.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ bool replaying = false;
 // The canvas's size in device pixels, as the page last told it.
 int displayWidth = 0, displayHeight = 0;
 nalle::WebHost* runningHost = nullptr;
+// The kept games' summary lines, while the page has the results' tally made.
+std::string resultsLines;
 
 int runGame(const nalle::WebOptions& options)
 {
@@ -95,6 +98,24 @@ EMSCRIPTEN_KEEPALIVE const char* nalle_answer_letters()
 {
     static const std::string letters = nalle::answerLetters();
     return letters.c_str();
+}
+
+// The kept games' summary lines for the results' tally: the page asks for room for this
+// many bytes, writes them there (UTF-8, zero-terminated), then asks for the tally.
+EMSCRIPTEN_KEEPALIVE char* nalle_results_buffer(int bytes)
+{
+    resultsLines.assign(static_cast<std::size_t>(std::max(bytes, 0)) + 1, '\0');
+    return resultsLines.data();
+}
+
+// The tally of the games written into that room, as JSON (results_tally.h).
+EMSCRIPTEN_KEEPALIVE const char* nalle_results_tally()
+{
+    static std::string tally;
+    tally = nalle::resultsTallyJson(std::string_view(resultsLines.c_str()));
+    resultsLines.clear();
+    resultsLines.shrink_to_fit();
+    return tally.c_str();
 }
 
 // The player plays on from where a replay has ended: the keys typed are the game's.
