@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and UBSan into
 # build-fuzz and runs them all at once, each for SECONDS seconds.
 #   scripts/run_fuzzers.sh SECONDS [TARGET...]
-# Targets: draw_commands key_script game_keys screen_operations recording_replay
+# Targets: draw_commands key_script game_keys screen_operations recording_replay kept_games
+# summary_lines
 # (default: all).
 # Each run starts from the seed corpus in fuzz/corpus/TARGET and keeps what it finds new
 # in build-fuzz/corpus/TARGET; a crashing, leaking or slow input is saved in
@@ -10,7 +11,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
-all_targets=(draw_commands key_script game_keys screen_operations recording_replay)
+all_targets=(draw_commands key_script game_keys screen_operations recording_replay kept_games summary_lines)
 
 fail() { echo "run_fuzzers: $*" >&2; exit 2; }
 
@@ -44,6 +45,7 @@ for t in "${targets[@]}"; do
     length=()
     [ "$t" = game_keys ] && length=(-max_len=2048 -len_control=0)
     [ "$t" = recording_replay ] && length=(-max_len=4096 -len_control=0)
+    [ "$t" = kept_games ] && length=(-max_len=4096 -len_control=0)
     "$build/fuzz/${t}_fuzzer" -max_total_time="$seconds" -timeout=10 -report_slow_units=1 \
         -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" "${length[@]}" \
         -artifact_prefix="$root/fuzz/findings/$t/" \

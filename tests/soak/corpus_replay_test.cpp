@@ -15,9 +15,11 @@
 #include "case_failure.h"
 #include "draw_commands_case.h"
 #include "game_keys_case.h"
+#include "kept_games_case.h"
 #include "key_script_case.h"
 #include "recording_replay_case.h"
 #include "screen_operations_case.h"
+#include "summary_lines_case.h"
 
 namespace nalle::fuzzing {
 namespace {
@@ -38,6 +40,8 @@ const FuzzTarget kTargets[] = {
     {"game_keys", gameKeysCase},
     {"screen_operations", screenOperationsCase},
     {"recording_replay", recordingReplayCase},
+    {"kept_games", keptGamesCase},
+    {"summary_lines", summaryLinesCase},
 };
 
 std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path)

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "text/cp437.h"
+#include "text/shown_value.h"
 #include "text/utf8.h"
 
 namespace nalle {
@@ -204,7 +205,7 @@ GameOutcome outcomeOf(const std::string& name)
     if (name == "won") return GameOutcome::Won;
     if (name == "lost") return GameOutcome::Lost;
     if (name == "left") return GameOutcome::Left;
-    throw SummaryReadError("no such outcome: " + name);
+    throw SummaryReadError("no such outcome: " + shownValue(name));
 }
 
 }  // namespace
@@ -229,7 +230,7 @@ std::vector<GameSummary> readSummaryLines(std::string_view lines)
                 GameSummary game;
                 game.number = number(object, "game");
                 std::string mode = required<std::string>(object, "mode");
-                if (mode != "V" && mode != "K") throw SummaryReadError("no such mode: " + mode);
+                if (mode != "V" && mode != "K") throw SummaryReadError("no such mode: " + shownValue(mode));
                 game.mode = mode[0];
                 game.outcome = outcomeOf(required<std::string>(object, "outcome"));
                 game.startMilliseconds = field<std::int64_t>(object, "start_ms").value_or(0);
@@ -238,7 +239,7 @@ std::vector<GameSummary> readSummaryLines(std::string_view lines)
                 rounds.clear();
                 games.push_back(std::move(game));
             } else if (!rounds.empty()) {
-                throw SummaryReadError("a \"" + kind + "\" line among a game's rounds");
+                throw SummaryReadError("a \"" + shownValue(kind) + "\" line among a game's rounds");
             }
         } catch (const SummaryReadError& error) {
             throw SummaryReadError("line " + std::to_string(lineNumber) + ": " + error.what());
