@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "files/standard_streams.h"
 #include "headless_main.h"
 #include "results_main.h"
 #include "window_start.h"
@@ -9,6 +10,7 @@
 // This program links no window library, so the headless runner starts in a few milliseconds.
 int main(int argc, char** argv)
 {
+    nalle::prepareStandardStreams();
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--headless") == 0) return nalle::runHeadless(argc, argv);
     for (int i = 1; i < argc; ++i)
