@@ -39,7 +39,7 @@ mkdir -p "$stage/licences"
 cp "$build/nalle/nalle.exe" "$build/nalle/nalle-cli.exe" "$stage/"  # stripped as they are linked
 # Texts with Windows line ends, for any editor there.
 crlf() { sed 's/$/\r/' "$1" > "$2"; }
-sed "s/@VERSION@/$version/g" "$root/hosts/windows/LUEMINUT.txt" | sed 's/$/\r/' > "$stage/LUEMINUT.txt"
+sed "s/@VERSION@/$version/g" "$root/packaging/windows/LUEMINUT.txt" | sed 's/$/\r/' > "$stage/LUEMINUT.txt"
 crlf "$root/LICENSE" "$stage/licences/nalle-LICENSE.txt"
 for file in "$prefix"/licences/*-copyright.txt; do
     crlf "$file" "$stage/licences/$(basename "$file")"
