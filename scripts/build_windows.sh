@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows zip on a Debian machine: OUTDIR/nalle-VERSION-windows-x64.zip, holding
 # nalle.exe (the game in a window), nalle-cli.exe (the same in a console, with --headless),
-# LUEMINUT.txt (Finnish, then English) and the licences, in a folder nalle-VERSION-windows-x64.
+# LUEMINUT.txt (Finnish, then English) and the licences, in a folder nalle-VERSION-windows-x64;
+# and OUTDIR/nalle-VERSION-setup.exe, the installer of the same files (Debian's NSIS,
+# packaging/windows/nalle.nsi).
 # Cross-compiled with Debian's mingw-w64; SDL2, libpng and zlib come from Debian's source
 # packages (scripts/windows/prepare_libraries.sh), linked statically.
 #   build_windows.sh OUTDIR
@@ -15,7 +17,7 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${NALLE_WINDOWS_BUILD_DIR:-$root/build/windows}
 jobs=${NALLE_JOBS:-6}
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres zip dpkg-source; do
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-windres zip dpkg-source makensis; do
     command -v "$tool" >/dev/null ||
         { echo "build_windows: $tool not found; run scripts/setup.sh --windows (scripts/packages/windows.txt)" >&2; exit 1; }
 done
@@ -55,3 +57,12 @@ find "$build/stage" -exec touch -h -d "@$stamp" {} +
 rm -f "$out/$name.zip"
 (cd "$build/stage" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$out/$name.zip" -@)
 echo "build_windows: $out/$name.zip ($(stat -c %s "$out/$name.zip") bytes)"
+
+setup="nalle-$version-setup.exe"
+size_kb=$(du -s --apparent-size --block-size=1024 "$stage" | cut -f1)
+rm -f "$out/$setup"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DSIZE_KB="$size_kb" \
+         -DICON="$build/nalle/packaging/windows/nalle.ico" -DOUTFILE="$out/$setup" \
+         "$root/packaging/windows/nalle.nsi" > "$build/makensis.log" 2>&1 ||
+    { cat "$build/makensis.log" >&2; exit 1; }
+echo "build_windows: $out/$setup ($(stat -c %s "$out/$setup") bytes)"

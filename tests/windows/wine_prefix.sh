@@ -11,7 +11,7 @@ for tool in wine wineboot; do
 done
 export WINEPREFIX="$wine_dir/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export USER=Käyttäjä LOGNAME=Käyttäjä HOME="$wine_dir/home/Käyttäjä"
-own_prefixes=(window-prefix dpi-prefix failure-prefix)
+own_prefixes=(window-prefix dpi-prefix failure-prefix install-prefix)
 [ -f "$wine_dir/${own_prefixes[-1]}/system.reg" ] && [ -d "$WINEPREFIX/drive_c/users/Käyttäjä" ] && exit 0
 rm -rf "$wine_dir"
 mkdir -p "$HOME/Pictures"

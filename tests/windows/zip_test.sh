@@ -3,11 +3,11 @@
 # between runs) and unpacks it into ZIP_DIR for the other Windows tests; checks what it
 # holds: the window program for the desktop (GUI subsystem, no console), the console
 # program, both with the bear icon and the UTF-8 manifest, LUEMINUT.txt Finnish first, the
-# licences of everything linked in.
+# licences of everything linked in; and that it makes the installer beside the zip.
 #   zip_test.sh ROOT BUILD ZIP_DIR
 set -u
 root=$1 build=$2 zip_dir=$3
-for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump zip unzip dpkg-source; do
+for tool in x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump zip unzip dpkg-source makensis; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/packages/windows.txt)"; exit 77; }
 done
 fail() {
@@ -42,4 +42,13 @@ for program in nalle.exe nalle-cli.exe; do
 done
 head -1 "$folder/LUEMINUT.txt" | grep -q "^nalle .* Windowsille" || fail "LUEMINUT.txt does not start in Finnish"
 grep -q "for Windows (English)" "$folder/LUEMINUT.txt" || fail "LUEMINUT.txt has no English part"
+# What SmartScreen shows an unsigned program, and how to go on, in both languages.
+for words in "Windows suojasi tietokonettasi" '"Suorita silti"' "Windows protected your PC" '"Run anyway"'; do
+    grep -qF "$words" "$folder/LUEMINUT.txt" || fail "LUEMINUT.txt does not say $words"
+done
+setup=$(ls "$zip_dir"/nalle-*-setup.exe 2>/dev/null)
+[ -s "$setup" ] || fail "scripts/build_windows.sh made no installer"
+[ "$(x86_64-w64-mingw32-objdump -f "$setup" | awk '/file format/ { print $NF }')" = pei-x86-64 ] ||
+    fail "the installer is no 64-bit Windows program"
 echo "ok: $(basename "$zip"), $(stat -c %s "$zip") bytes: $(cd "$folder" && find . -type f | sort | tr '\n' ' ')"
+echo "ok: $(basename "$setup"), $(stat -c %s "$setup") bytes"
