@@ -14,7 +14,7 @@ nalle=$1 compare_tool=$2 zip_dir=$3 wine_dir=$4
 here=$(cd "$(dirname "$0")" && pwd)
 prefix_name=dpi-prefix
 . "$here/wine_session.sh"
-wineserver -k 2>/dev/null
+wineserver -k 2>/dev/null && wineserver -w  # one left from an earlier run: its desktop is on a display now gone
 . "$here/../window/xvfb_session.sh"
 need_tools xwininfo
 start_xvfb
@@ -34,7 +34,10 @@ echo "ok: both programs' manifests declare per-monitor DPI awareness and long pa
 # too large for the desktop the largest that fits.
 while read -r dpi options size; do
     [ "$options" = - ] && options=
+    # The setting is read when a Wine server starts: the last one gone first (a value
+    # written into one that is being stopped would be lost), then the setting saved.
     wineserver -k 2>/dev/null
+    wineserver -w
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
         fail "cannot set LogPixels to $dpi"
     wineserver -w

@@ -10,7 +10,7 @@ nalle=$1 zip_dir=$2 wine_dir=$3
 here=$(cd "$(dirname "$0")" && pwd)
 prefix_name=failure-prefix
 . "$here/wine_session.sh"
-wineserver -k 2>/dev/null
+wineserver -k 2>/dev/null && wineserver -w  # one left from an earlier run: its desktop is on a display now gone
 . "$here/../window/xvfb_session.sh"
 start_xvfb
 cd "$work_dir"
