@@ -13,4 +13,4 @@ add_library(nalle_web_parts STATIC
     ${NALLE_WEB_DIR}/web_options.cpp
 )
 target_include_directories(nalle_web_parts PUBLIC ${NALLE_WEB_DIR})
-target_link_libraries(nalle_web_parts PUBLIC nalle_game nalle_platform nalle_text nalle_scaling nalle_summary)
+target_link_libraries(nalle_web_parts PUBLIC nalle_game nalle_platform nalle_text nalle_scaling nalle_places nalle_summary)

@@ -46,7 +46,7 @@ int runGame(const nalle::WebOptions& options)
     if (displayWidth > 0) host.resizeDisplay(displayWidth, displayHeight);
     static std::optional<nalle::WebRecording> recording;
     try {
-        recording.emplace(host, keyQueue);
+        recording.emplace(host, keyQueue, options.places);
     } catch (const std::exception& error) {
         host.stop(std::string("nalle: ") + error.what());
         return nalle::kExitBadInput;
@@ -54,7 +54,7 @@ int runGame(const nalle::WebOptions& options)
     replaying = recording->replaying();
     static nalle::WebSummary summary;
     static nalle::Platform platform(screen, keyQueue, recording->host(), summary);
-    static nalle::Game game(platform);
+    static nalle::Game game(platform, recording->places().places);
     try {
         game.run();
     } catch (const nalle::IllegalFunctionCall& error) {
@@ -143,6 +143,9 @@ int main(int argc, char** argv)
         options = nalle::parseWebOptions(arguments);
     } catch (const nalle::WebOptionsError& error) {
         nalle_page_stop((std::string("nalle: ") + error.what()).c_str());
+        return nalle::kExitBadInput;
+    } catch (const nalle::PlaceChoiceError& error) {
+        nalle_page_stop((std::string("nalle: places: ") + error.what()).c_str());
         return nalle::kExitBadInput;
     }
     return runGame(options);

@@ -11,6 +11,16 @@ WebOptions parseWebOptions(const std::vector<std::string_view>& arguments)
     WebOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
+        if (argument == "--places") {
+            if (i + 1 == arguments.size()) throw WebOptionsError("places: the names of the places are missing");
+            const PlacesRequest request = readPlacesRequest(arguments[++i]);
+            // Practice reads the games kept in the browser, which the page hands over
+            // itself; by name alone it is not a set.
+            if (request.kind == PlacesRequest::Kind::Practice)
+                throw WebOptionsError("places: harjoittele is chosen on the page, from the games it keeps");
+            options.places = request.kind == PlacesRequest::Kind::Regions ? regionChoice(request.regions) : PlaceChoice{};
+            continue;
+        }
         if (argument != "--clock") throw WebOptionsError("unknown setting '" + std::string(argument) + "'");
         if (i + 1 == arguments.size()) throw WebOptionsError("clock: a time HH:MM:SS.hh is missing");
         std::string_view value = arguments[++i];

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "places/place_choice.h"
+
 namespace nalle {
 
 // What the page hands the game as its arguments, taken from the page address.
@@ -12,6 +14,10 @@ struct WebOptions {
     // --clock HH:MM:SS.hh: the clock starts there and moves only with the game's own pauses
     // and sounds, as in the headless runner, so the same keys pick the same places.
     std::optional<double> clockStart;
+    // --places NAMES: the places the games ask, named as the runner's --places names them
+    // (kaikki, the regions combined with commas); every place when not given. A recording
+    // played on the page brings its own set instead (WebRecording).
+    PlaceChoice places;
 };
 
 // A setting the page cannot use; what() is one line that says which and why.
@@ -20,6 +26,7 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// Throws WebOptionsError, or PlaceChoiceError for a set of places it does not know.
 WebOptions parseWebOptions(const std::vector<std::string_view>& arguments);
 
 }  // namespace nalle

@@ -42,17 +42,18 @@ std::optional<std::string> replayText()
 
 }  // namespace
 
-WebRecording::WebRecording(WebHost& host, KeyQueue& keys)
+WebRecording::WebRecording(WebHost& host, KeyQueue& keys, const PlaceChoice& chosen) : places_(chosen)
 {
     int startHundredths = hundredthsOf(host.clockSeconds());
     if (std::optional<std::string> text = replayText()) {
         KeyScript script = readKeyScript(std::move(*text));
         if (script.damage) nalle_recording_say(("nalle: " + *script.damage).c_str());
+        places_ = scriptChoice(script);
         replay_.emplace(script.steps());
         host.replay(*replay_, keys);
     }
     writer_.emplace([](std::string_view line) { nalle_recording_line(std::string(line).c_str()); }, kProgramVersion,
-                    startHundredths);
+                    startHundredths, places_.recorded());
     recorder_.emplace(host, *writer_);
 }
 

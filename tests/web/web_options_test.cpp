@@ -20,6 +20,16 @@ TEST(WebOptionsTest, ClockSettingFixesTheStart)
     EXPECT_EQ(parseWebOptions({"--clock", "08:30:00.25"}).clockStart, 3060025 / 100.0);
 }
 
+TEST(WebOptionsTest, PlacesAreTheRegionsNamed)
+{
+    EXPECT_TRUE(parseWebOptions({}).places.isWholeTable());
+    EXPECT_TRUE(parseWebOptions({"--places", "kaikki"}).places.isWholeTable());
+    const WebOptions options = parseWebOptions({"--places", "afrikka,eurooppa", "--clock", "08:30:00.25"});
+    EXPECT_EQ(options.places.name, "eurooppa,afrikka");
+    EXPECT_EQ(options.places.places.size(), 35);
+    EXPECT_THROW(parseWebOptions({"--places", "pohjola"}), PlaceChoiceError);
+}
+
 struct BadCase {
     std::vector<std::string_view> arguments;
     std::string message;
@@ -47,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Settings, BadWebOptionsTest, testing::Values(
     BadCase{{"--fast"}, "unknown setting '--fast'"},
     BadCase{{"--clock"}, "clock: a time HH:MM:SS.hh is missing"},
     BadCase{{"--clock", "noon"}, "clock: 'noon' is not a time HH:MM:SS.hh"},
-    BadCase{{"--clock", "12:00:00", "extra"}, "unknown setting 'extra'"}));
+    BadCase{{"--clock", "12:00:00", "extra"}, "unknown setting 'extra'"},
+    BadCase{{"--places"}, "places: the names of the places are missing"},
+    BadCase{{"--places", "harjoittele"}, "places: harjoittele is chosen on the page, from the games it keeps"}));
 
 }  // namespace
 }  // namespace nalle
