@@ -43,3 +43,12 @@ cmp "$work/linux/won_capitals.log" "$work/piped.log" || fail "--events /dev/stde
 echo "ok: keys from standard input with a byte order mark; --sound - and --events /dev/stderr the same as on Linux"
 leftovers=$(find "$windows" "$WINEPREFIX/drive_c/users" -name '.nalle*' -o -name 'nalle??????')
 [ -z "$leftovers" ] || fail "temporary files were left behind: $leftovers"
+# A set of places: the same rounds and the same summary, naming the set, as on Linux.
+keys='{ENTER}{ENTER}v12345671{ENTER}{ENTER}k12345671{ENTER}{ENTER}v1234567'
+(cd "$work/linux" && "$nalle" --headless --places eurooppa,afrikka --keys "$keys" --summary places.jsonl) ||
+    fail "the Linux runner failed with --places"
+(cd "$windows" && wine "$cli" --headless --places eurooppa,afrikka --keys "$keys" --summary places.jsonl) ||
+    fail "nalle-cli.exe failed with --places"
+cmp "$work/linux/places.jsonl" "$windows/places.jsonl" || fail "--places: the summary differs from the Linux runner's"
+grep -q '"places":"eurooppa,afrikka"' "$windows/places.jsonl" || fail "--places: the summary does not name the set"
+echo "ok: --places eurooppa,afrikka asks the rounds it asks on Linux"
