@@ -1,6 +1,8 @@
 #include "headless_main.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +25,7 @@
 #include "screen.h"
 #include "summary/game_summarizer.h"
 #include "summary/summary_lines.h"
+#include "text/shown_value.h"
 
 namespace nalle {
 
@@ -43,7 +46,7 @@ double startClock(const HeadlessOptions& options, const KeyScript& script)
 }
 
 // The places the games ask: --places, else the set a recording keeps, else every place.
-PlaceChoice chosenPlaces(const HeadlessOptions& options, const KeyScript& script)
+PlaceChoice chosenPlaces(const HeadlessOptions& options, const KeyScript& script, const KeptGamesReader& readKept)
 {
     std::optional<PlacesRequest> request;
     if (options.places) {
@@ -57,7 +60,11 @@ PlaceChoice chosenPlaces(const HeadlessOptions& options, const KeyScript& script
     if (options.historyPath && !practice) throw OptionError("--history is read only with --places harjoittele");
     if (practice) {
         if (!options.historyPath) throw OptionError("--places harjoittele needs --history DIR, the kept games it reads");
-        throw OptionError("--places harjoittele is not built yet");
+        std::error_code error;
+        if (!std::filesystem::is_directory(*options.historyPath, error))
+            throw OptionError("--history: " + shownValue(*options.historyPath) + " is no folder");
+        if (!readKept) throw OptionError("--places harjoittele: this program cannot read kept games");
+        return practiceChoice(readKept(*options.historyPath));
     }
     if (request && request->kind == PlacesRequest::Kind::Regions) return regionChoice(request->regions);
     if (request) return {};
@@ -91,7 +98,7 @@ void complain(const std::exception& error)
 
 }  // namespace
 
-int runHeadless(int argc, char** argv)
+int runHeadless(int argc, char** argv, const KeptGamesReader& readKept)
 {
     // A signal ends the run at once with 128 + its number, leaving no temporary file.
     endAtOnceOnSignals();
@@ -105,7 +112,7 @@ int runHeadless(int argc, char** argv)
         }
         HeadlessOptions options = parseHeadlessOptions(arguments);
         KeyScript script = readScript(options);
-        const PlaceChoice places = chosenPlaces(options, script);
+        const PlaceChoice places = chosenPlaces(options, script, readKept);
         HeadlessOutputs outputs(options);
         if (script.damage) std::fprintf(stderr, "nalle: %s\n", script.damage->c_str());
 

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     nalle::prepareStandardStreams();
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--headless") == 0) return nalle::runHeadless(argc, argv);
+        if (std::strcmp(argv[i], "--headless") == 0) return nalle::runHeadless(argc, argv, nalle::keptGamesIn);
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--tulokset") == 0 || std::strcmp(argv[i], "--results") == 0)
             return nalle::printResults();

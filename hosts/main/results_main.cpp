@@ -116,7 +116,58 @@ void writeCache(const fs::path& path, const std::vector<CachedRecording>& record
     }
 }
 
+// The games of every recording kept in the folder, oldest first (a damaged one's up to the
+// damage): from the cache for a file unchanged since it was played again, else played again
+// now, and the cache written anew when `updateCache` says so.
+std::vector<CachedRecording> keptRecordingsIn(const fs::path& folder, bool updateCache)
+{
+    const fs::path cachePath = folder / kSummaryCacheName;
+    std::map<std::string, CachedRecording> cached;
+    for (CachedRecording& recording : readSummaryCache(fileText(cachePath)))
+        cached.emplace(recording.name, std::move(recording));
+    std::vector<CachedRecording> now;      // every file read, damaged ones included
+    std::vector<CachedRecording> toCache;  // the ones whose games are whole
+    bool changed = false;
+    for (const fs::path& path : keptRecordings(folder)) {
+        CachedRecording recording;
+        bool damaged = false;
+        if (!measureRecording(path, recording)) continue;
+        auto it = cached.find(recording.name);
+        if (it != cached.end() && it->second.size == recording.size && it->second.modified == recording.modified) {
+            recording.games = std::move(it->second.games);
+        } else {
+            // A file passed over is not cached: it is said again each time.
+            try {
+                recording.games = gamesOfFile(path, damaged);
+                changed = true;
+            } catch (const KeyScriptError& failure) {
+                std::fprintf(stderr, "nalle: vioittunut tiedosto ohitettiin / a damaged file skipped: %s: %s\n",
+                             shownText(path.string()).c_str(), shownValue(failure.what()).c_str());
+                continue;
+            } catch (const RecordingFileError& failure) {
+                std::fprintf(stderr, "nalle: tiedostoa ei voi lukea / a file cannot be read: %s\n",
+                             shownValue(failure.what()).c_str());
+                continue;
+            }
+        }
+        if (!damaged) toCache.push_back(recording);
+        now.push_back(std::move(recording));
+    }
+    if (updateCache && (changed || toCache.size() != cached.size())) writeCache(cachePath, toCache);
+    return now;
+}
+
 }  // namespace
+
+std::vector<GameSummary> keptGamesIn(const std::filesystem::path& folder)
+{
+    std::vector<GameSummary> games;
+    // Practice only reads: the runner's --history may be any folder, and writes nothing
+    // but its outputs.
+    for (CachedRecording& recording : keptRecordingsIn(folder, false))
+        for (GameSummary& game : recording.games) games.push_back(std::move(game));
+    return games;
+}
 
 int printResults()
 {
@@ -131,38 +182,8 @@ int printResults()
                          shownText(folder->string()).c_str(), error.message().c_str());
             return kExitFailure;
         }
-        const fs::path cachePath = *folder / kSummaryCacheName;
-        std::map<std::string, CachedRecording> cached;
-        for (CachedRecording& recording : readSummaryCache(fileText(cachePath)))
-            cached.emplace(recording.name, std::move(recording));
-        std::vector<CachedRecording> now;
-        bool changed = false;
-        for (const fs::path& path : keptRecordings(*folder)) {
-            CachedRecording recording;
-            bool damaged = false;
-            if (!measureRecording(path, recording)) continue;
-            auto it = cached.find(recording.name);
-            if (it != cached.end() && it->second.size == recording.size && it->second.modified == recording.modified) {
-                recording.games = std::move(it->second.games);
-            } else {
-                // A file passed over is not cached: it is said again each time.
-                try {
-                    recording.games = gamesOfFile(path, damaged);
-                    changed = true;
-                } catch (const KeyScriptError& failure) {
-                    std::fprintf(stderr, "nalle: vioittunut tiedosto ohitettiin / a damaged file skipped: %s: %s\n",
-                                 shownText(path.string()).c_str(), shownValue(failure.what()).c_str());
-                    continue;
-                } catch (const RecordingFileError& failure) {
-                    std::fprintf(stderr, "nalle: tiedostoa ei voi lukea / a file cannot be read: %s\n",
-                                 shownValue(failure.what()).c_str());
-                    continue;
-                }
-            }
+        for (const CachedRecording& recording : keptRecordingsIn(*folder, true))
             for (const GameSummary& game : recording.games) kept.push_back({startedAt(recording.name, game), game});
-            if (!damaged) now.push_back(std::move(recording));
-        }
-        if (changed || now.size() != cached.size()) writeCache(cachePath, now);
     }
     std::fputs(resultsTable(kept).c_str(), stdout);
     if (folder) std::printf("\nPelit tallennetaan kansioon %s\n", shownFolder(folder->string()).c_str());

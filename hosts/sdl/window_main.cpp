@@ -152,7 +152,8 @@ void showIllegalFunctionCall(const IllegalFunctionCall& error, SDL_Window* windo
 }
 
 // The places the games ask: a replay's, as recorded; else --paikat; else every place.
-PlaceChoice chosenPlaces(const WindowOptions& options, const WindowRecording& recording)
+PlaceChoice chosenPlaces(const WindowOptions& options, const WindowRecording& recording,
+                         const KeptGamesReader& readKept)
 {
     if (recording.replay) return recording.replayPlaces;
     if (options.places.empty()) return {};
@@ -162,7 +163,10 @@ PlaceChoice chosenPlaces(const WindowOptions& options, const WindowRecording& re
     case PlacesRequest::Kind::Regions: return regionChoice(request.regions);
     case PlacesRequest::Kind::Practice: break;
     }
-    throw PlaceChoiceError("harjoittele is not built yet");
+    if (!readKept) throw PlaceChoiceError("harjoittele: this program cannot read kept games");
+    // No folder, or one with no game yet: practice starts from places never asked.
+    const std::optional<std::filesystem::path> folder = historyFolderHere();
+    return practiceChoice(folder ? readKept(*folder) : std::vector<GameSummary>{});
 }
 
 int playInWindow(const WindowOptions& options, WindowRecording& recording, const PlaceChoice& places)
@@ -211,7 +215,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording, const
 
 }  // namespace
 
-int runWindow(int argc, char** argv)
+int runWindow(int argc, char** argv, const KeptGamesReader& readKept)
 {
     auto read = readWindowCommandLine(argc, argv, sayFailure);
     if (auto* exitCode = std::get_if<int>(&read)) return *exitCode;
@@ -222,7 +226,7 @@ int runWindow(int argc, char** argv)
     PlaceChoice places;
     try {
         recording = prepareRecording(options);
-        places = chosenPlaces(options, recording);
+        places = chosenPlaces(options, recording, readKept);
     } catch (const ScriptFileInterrupted&) {
         // A signal came while a FIFO waited for its other end: the end it asked for.
         if (endSignal() != 0) return exitCodeForSignal(endSignal());

@@ -2,6 +2,7 @@
 // recording's set is replayed as it was played.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -99,6 +100,42 @@ TEST(RunnerPlaces, ARecordingsSetIsReplayedAndNamedUnlessPlacesSaysOtherwise)
     // --places wins over the recording's set, as --clock does over its start.
     const Summary asia = runWith({"--keys-file", folder.file("game.rec"), "--places", "aasia"}, folder);
     for (int place : asia.places) EXPECT_EQ(continentOf(place), Continent::Asia) << place;
+}
+
+TEST(RunnerPlaces, PracticeAsksWhatTheKeptGamesMissedToppedUpAndReadsTheFolderOnly)
+{
+    // The kept games (tests/recording/practice_history) missed LUXEMBURG (61, written with
+    // three wrong letters), JAPANI (37), AUSTRALIA (12) and SRILANKA (60): practice is
+    // those four and the first five places never asked.
+    TempFolder folder;
+    const std::filesystem::path kept = folder.path() / "kept";
+    std::filesystem::copy(NALLE_PRACTICE_HISTORY, kept);
+    const std::set<int> practice{1, 2, 3, 4, 5, 12, 37, 60, 61};
+    const Summary summary =
+        runWith({"--places", "harjoittele", "--history", kept.string(), "--keys", thirtyOneRoundGames()}, folder);
+    ASSERT_EQ(summary.places.size(), 30u);
+    std::set<int> asked(summary.places.begin(), summary.places.end());
+    for (int place : asked) EXPECT_TRUE(practice.contains(place)) << place;
+    EXPECT_GT(asked.size(), 4u);
+    EXPECT_TRUE(summary.gameLines.front().ends_with(",\"places\":\"harjoittele\"}")) << summary.gameLines.front();
+    // Nothing is written into the kept games' folder.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(kept)) names.push_back(entry.path().filename());
+    EXPECT_EQ(names.size(), 2u);
+    // A folder with no game: the first nine places.
+    std::filesystem::create_directory(folder.path() / "none");
+    const Summary fresh = runWith(
+        {"--places", "harjoittele", "--history", (folder.path() / "none").string(), "--keys", thirtyOneRoundGames()}, folder);
+    for (int place : fresh.places) EXPECT_LE(place, 9);
+}
+
+TEST(RunnerPlaces, PracticeWithoutAFolderIsRefused)
+{
+    TempFolder folder;
+    NalleRun run = runNalleHeadless({"--places", "harjoittele", "--history", folder.file("missing")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find("--history: "), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("is no folder"), std::string::npos) << run.errors;
 }
 
 }  // namespace
