@@ -37,10 +37,10 @@ std::string placesChoices(std::size_t indent)
         "täydennetään kartalla lähimmillä / regions, combined",
         "with commas; fewer than 9 places are topped up with the",
         "nearest on the map",
-        "harjoittele: väärin menneet paikat, uusimmat ja useimmat",
-        "ensin, 9:ään asti kysymättömillä / practice: the places",
-        "missed, latest and most often first, topped up to 9",
-        "with places not yet asked",
+        "harjoittele: väärin menneet paikat, useimmin ja viimeksi",
+        "väärin menneet ensin, 9:ään asti kysymättömillä",
+        "/ practice: the places missed, most often and latest first,",
+        "topped up to 9 with places not yet asked",
     };
     std::string text;
     for (const char* line : kLines) text += std::string(indent, ' ') + line + '\n';
