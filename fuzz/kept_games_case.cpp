@@ -106,7 +106,7 @@ void keptGamesCase(std::span<const std::uint8_t> input)
     }
     require(kept.script->recording.has_value(), "a kept file read as a plain key script");
     require(kept.script->end <= whole, "steps read from a cut last line");
-    if (kept.damage) require(kept.damage->find_first_of("\r\n") == std::string::npos, "damage told in two lines");
+    if (kept.damage) require(kept.damage->line().find_first_of("\r\n") == std::string::npos, "damage told in two lines");
     const std::vector<GameSummary> games = playedAgain(*kept.script);
     requireSaneGames(games);
     requireSaneSummaries(games);

@@ -27,8 +27,10 @@ std::string writtenBack(const std::vector<KeyText>& keys)
 void requireOneLineMessage(const KeyScriptError& error)
 {
     const std::string_view message = error.what();
-    const bool named = message.starts_with("key script: ") || message.starts_with("recording: ");
-    require(named && message.size() > 12, "a key script error without its message");
+    const bool named = message.starts_with("näppäinskripti: ") || message.starts_with("tallenne: ");
+    const bool english = message.find(" / key script: ") != std::string_view::npos ||
+                         message.find(" / recording: ") != std::string_view::npos;
+    require(named && english && message.size() > 40, "a key script error without its message");
     require(message.find_first_of("\r\n") == std::string_view::npos, "a key script error of more than one line");
 }
 

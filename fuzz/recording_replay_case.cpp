@@ -139,12 +139,12 @@ void recordingReplayCase(std::span<const std::uint8_t> input)
                 "a refusal of more than one line");
         return;
     }
-    if (script.damage) require(script.damage->find_first_of("\r\n") == std::string::npos, "damage told in two lines");
+    if (script.damage) require(script.damage->line().find_first_of("\r\n") == std::string::npos, "damage told in two lines");
 
     const std::vector<ScriptStep> steps = script.stepList();
     const std::string again = writtenBack(script);
     KeyScript reread = readKeyScript(again);
-    require(!reread.damage, "a written-back recording reads as damaged: " + reread.damage.value_or(""));
+    require(!reread.damage, "a written-back recording reads as damaged: " + (reread.damage ? reread.damage->line() : ""));
     require(reread.stepList() == steps, "a written-back recording reads as other steps");
 
     {

@@ -34,7 +34,7 @@ namespace {
 // The script's text is kept as read; its steps are read from it as the game takes them.
 KeyScript readScript(const HeadlessOptions& options)
 {
-    if (options.keysFile) return readKeyScript(readScriptFile(*options.keysFile, "keys file"));
+    if (options.keysFile) return readKeyScript(readScriptFile(*options.keysFile, kKeysFile));
     return readKeyScript(options.keys.value_or(""));
 }
 
@@ -53,17 +53,22 @@ PlaceChoice chosenPlaces(const HeadlessOptions& options, const KeyScript& script
         try {
             request = readPlacesRequest(*options.places);
         } catch (const PlaceChoiceError& error) {
-            throw OptionError(std::string("--places: ") + error.what());
+            throw OptionError(TwoLanguages{"--places: ", ""} + splitLine(error.what()));
         }
     }
     const bool practice = request && request->kind == PlacesRequest::Kind::Practice;
-    if (options.historyPath && !practice) throw OptionError("--history is read only with --places harjoittele");
+    if (options.historyPath && !practice) throw OptionError({"--history luetaan vain valitsimen --places harjoittele kanssa",
+                                                                 "--history is read only with --places harjoittele"});
     if (practice) {
-        if (!options.historyPath) throw OptionError("--places harjoittele needs --history DIR, the kept games it reads");
+        if (!options.historyPath) throw OptionError({"--places harjoittele tarvitsee valitsimen --history KANSIO, tallessa olevat pelit",
+                                                    "--places harjoittele needs --history DIR, the kept games it reads"});
         std::error_code error;
         if (!std::filesystem::is_directory(*options.historyPath, error))
-            throw OptionError("--history: " + shownValue(*options.historyPath) + " is no folder");
-        if (!readKept) throw OptionError("--places harjoittele: this program cannot read kept games");
+            throw OptionError("--history: " + shownValue(*options.historyPath) +
+                              TwoLanguages{" ei ole kansio", " is no folder"});
+        if (!readKept)
+            throw OptionError({"--places harjoittele: tämä ohjelma ei osaa lukea tallessa olevia pelejä",
+                               "--places harjoittele: this program cannot read kept games"});
         return practiceChoice(readKept(*options.historyPath));
     }
     if (request && request->kind == PlacesRequest::Kind::Regions) return regionChoice(request->regions);
@@ -114,7 +119,7 @@ int runHeadless(int argc, char** argv, const KeptGamesReader& readKept)
         KeyScript script = readScript(options);
         const PlaceChoice places = chosenPlaces(options, script, readKept);
         HeadlessOutputs outputs(options);
-        if (script.damage) std::fprintf(stderr, "nalle: %s\n", script.damage->c_str());
+        if (script.damage) std::fprintf(stderr, "nalle: %s\n", (*script.damage + kReplayedUpToThere).line().c_str());
 
         Screen screen;
         KeyQueue keys;

@@ -59,8 +59,9 @@ void checkDistinctOutputs(const HeadlessOptions& options)
             const std::optional<std::string>& a = options.*(kOutputOptions[i].field);
             const std::optional<std::string>& b = options.*(kOutputOptions[j].field);
             if (a && b && *a == *b && !isNullDevice(*a))
-                throw OptionError(std::string(kOutputOptions[i].name) + " and " + std::string(kOutputOptions[j].name) +
-                                  " name the same file: " + shownValue(*a));
+                throw OptionError(std::string(kOutputOptions[i].name) +
+                                  TwoLanguages{" ja ", " and "} + kOutputOptions[j].name +
+                                  TwoLanguages{" nimeävät saman tiedoston: ", " name the same file: "} + shownValue(*a));
         }
 }
 
@@ -86,23 +87,24 @@ HeadlessOptions parseHeadlessOptions(std::span<const char* const> arguments)
         std::string_view name = arguments[i];
         if (name == "--headless") continue;
         const ValueOption* valueOption = findValueOption(name);
-        if (!valueOption && name != "--clock") throw OptionError("unknown option " + shownValue(name));
-        if (i + 1 >= arguments.size()) throw OptionError(std::string(name) + " needs a value");
+        if (!valueOption && name != "--clock") throw OptionError(TwoLanguages{"tuntematon valitsin ", "unknown option "} + shownValue(name));
+        if (i + 1 >= arguments.size()) throw OptionError(name + TwoLanguages{" tarvitsee arvon", " needs a value"});
         std::string value = arguments[++i];
         if (name == "--clock") {
-            if (clockGiven) throw OptionError("--clock given twice");
+            if (clockGiven) throw OptionError({"--clock annettu kahdesti", "--clock given twice"});
             std::optional<int> clock = parseClock(value);
-            if (!clock) throw OptionError("--clock wants HH:MM:SS.hh, not " + shownValue(value));
+            if (!clock) throw OptionError(TwoLanguages{"--clock on muotoa HH:MM:SS.hh, ei ", "--clock wants HH:MM:SS.hh, not "} +
+                                              shownValue(value));
             options.startHundredths = *clock;
             clockGiven = true;
             options.clockGiven = true;
             continue;
         }
         std::optional<std::string>& field = options.*(valueOption->field);
-        if (field) throw OptionError(std::string(name) + " given twice");
+        if (field) throw OptionError(name + TwoLanguages{" annettu kahdesti", " given twice"});
         field = std::move(value);
     }
-    if (options.keys && options.keysFile) throw OptionError("--keys and --keys-file exclude each other");
+    if (options.keys && options.keysFile) throw OptionError({"--keys ja --keys-file sulkevat toisensa pois", "--keys and --keys-file exclude each other"});
     checkDistinctOutputs(options);
     return options;
 }

@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "text/two_languages.h"
+
 namespace nalle {
 
 // A command line the headless runner cannot take; the message says why.
-class OptionError : public std::runtime_error {
+class OptionError : public PlayerError {
 public:
-    using std::runtime_error::runtime_error;
+    using PlayerError::PlayerError;
 };
 
 // What `nalle --headless ...` was asked to do.

@@ -34,7 +34,8 @@ std::string pngOf(const Screen& screen, const OutputFile& file)
     try {
         return screenPng(screen);
     } catch (const std::runtime_error& error) {
-        throw OutputError("cannot write " + shownValue(file.path()) + ": " + error.what());
+        throw OutputError(TwoLanguages{"ei voi kirjoittaa tiedostoon ", "cannot write "} + shownValue(file.path()) +
+                          TwoLanguages{": PNG-kuvaa ei voi tehdä: ", ": "} + error.what());
     }
 }
 
@@ -44,7 +45,7 @@ StreamedOutput::StreamedOutput(OutputFile& file) : file_(file)
 {
     if (file_.direct()) {
         aside_ = unnamedTemporaryFile();
-        if (!aside_) fail(std::string("no temporary file: ") + std::strerror(errno));
+        if (!aside_) fail(TwoLanguages{"ei väliaikaista tiedostoa: ", "no temporary file: "} + systemError(errno));
     }
 }
 
@@ -65,20 +66,20 @@ void StreamedOutput::flush()
     if (!aside_)
         file_.append(buffer_);
     else if (std::fwrite(buffer_.data(), 1, buffer_.size(), aside_) != buffer_.size())
-        fail(std::string("its temporary file: ") + std::strerror(errno));
+        fail(TwoLanguages{"sen väliaikainen tiedosto: ", "its temporary file: "} + systemError(errno));
     buffer_.clear();
 }
 
 void StreamedOutput::finish()
 {
     flush();
-    if (aside_ && !appendAsideFile(aside_, file_)) fail(std::string("its temporary file: ") + std::strerror(errno));
+    if (aside_ && !appendAsideFile(aside_, file_)) fail(TwoLanguages{"sen väliaikainen tiedosto: ", "its temporary file: "} + systemError(errno));
     file_.finish();
 }
 
-void StreamedOutput::fail(const std::string& what) const
+void StreamedOutput::fail(const TwoLanguages& what) const
 {
-    throw OutputError("cannot write " + shownValue(file_.path()) + ": " + what);
+    throw OutputError(TwoLanguages{"ei voi kirjoittaa tiedostoon ", "cannot write "} + shownValue(file_.path()) + ": " + what);
 }
 
 HeadlessOutputs::HeadlessOutputs(const HeadlessOptions& options, std::uint64_t mostSoundBytes)
@@ -112,7 +113,8 @@ void HeadlessOutputs::refuseSameFile() const
     for (std::size_t i = 0; i < outputs.size(); ++i)
         for (std::size_t j = i + 1; j < outputs.size(); ++j)
             if (outputs[i] && outputs[j] && outputs[i]->sameFileAs(*outputs[j]))
-                throw OutputError("two outputs name the same file: " + shownValue(outputs[i]->path()) + " and " +
+                throw OutputError(TwoLanguages{"kaksi tulostetta samaan tiedostoon: ", "two outputs name the same file: "} +
+                                  shownValue(outputs[i]->path()) + TwoLanguages{" ja ", " and "} +
                                   shownValue(outputs[j]->path()));
 }
 

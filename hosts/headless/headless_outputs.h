@@ -30,7 +30,7 @@ public:
 
 private:
     void flush();
-    [[noreturn]] void fail(const std::string& what) const;
+    [[noreturn]] void fail(const TwoLanguages& what) const;
 
     OutputFile& file_;
     std::FILE* aside_ = nullptr;

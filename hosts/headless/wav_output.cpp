@@ -32,12 +32,14 @@ bool wavHolds(std::uint64_t samples, std::uint64_t mostDataBytes)
     return samples <= mostDataBytes / kBytesPerSample;
 }
 
-std::string wavTooLongReason(int sampleRate, std::uint64_t mostDataBytes)
+TwoLanguages wavTooLongReason(int sampleRate, std::uint64_t mostDataBytes)
 {
-    char reason[120];
-    std::snprintf(reason, sizeof reason, "the sound is longer than a WAV file holds (%.1f hours)",
-                  static_cast<double>(mostDataBytes / kBytesPerSample) / sampleRate / 3600.0);
-    return reason;
+    char hours[32];
+    std::snprintf(hours, sizeof hours, "%.1f", static_cast<double>(mostDataBytes / kBytesPerSample) / sampleRate / 3600.0);
+    std::string finnish = std::string("ääni on pidempi kuin WAV-tiedostoon mahtuu (") + hours + " tuntia)";
+    for (char& c : finnish)
+        if (c == '.') c = ',';  // the decimal comma, as Finnish writes it
+    return TwoLanguages{finnish, std::string("the sound is longer than a WAV file holds (") + hours + " hours)"};
 }
 
 std::string wavHeader(std::uint64_t samples, int sampleRate)
@@ -62,7 +64,7 @@ std::string wavHeader(std::uint64_t samples, int sampleRate)
 
 std::string wavFile(const std::vector<std::int16_t>& samples, int sampleRate, std::uint64_t mostDataBytes)
 {
-    if (!wavHolds(samples.size(), mostDataBytes)) throw std::length_error(wavTooLongReason(sampleRate, mostDataBytes));
+    if (!wavHolds(samples.size(), mostDataBytes)) throw std::length_error(wavTooLongReason(sampleRate, mostDataBytes).line());
     std::string wav = wavHeader(samples.size(), sampleRate);
     wav.reserve(wav.size() + samples.size() * kBytesPerSample);
     appendSamples(wav, samples);
@@ -74,7 +76,8 @@ WavStream::WavStream(OutputFile& file, int sampleRate, std::uint64_t mostDataByt
 {
     if (file_.direct()) {
         aside_ = unnamedTemporaryFile();
-        if (!aside_) fail(std::string("no temporary file for the sound: ") + std::strerror(errno));
+        if (!aside_) fail(TwoLanguages{"äänelle ei ole väliaikaista tiedostoa: ", "no temporary file for the sound: "} +
+                             systemError(errno));
     } else {
         file_.append(wavHeader(0, sampleRate_));  // its sizes are written at the end
     }
@@ -98,7 +101,7 @@ void WavStream::add(std::span<const std::int16_t> samples)
     if (!aside_) {
         file_.append(bytes_);
     } else if (std::fwrite(bytes_.data(), 1, bytes_.size(), aside_) != bytes_.size()) {
-        fail(std::string("the sound's temporary file: ") + std::strerror(errno));
+        fail(TwoLanguages{"äänen väliaikainen tiedosto: ", "the sound's temporary file: "} + systemError(errno));
     }
     samples_ += samples.size();
 }
@@ -111,13 +114,13 @@ void WavStream::finish()
         return;
     }
     file_.append(wavHeader(samples_, sampleRate_));
-    if (!appendAsideFile(aside_, file_)) fail(std::string("the sound's temporary file: ") + std::strerror(errno));
+    if (!appendAsideFile(aside_, file_)) fail(TwoLanguages{"äänen väliaikainen tiedosto: ", "the sound's temporary file: "} + systemError(errno));
     file_.finish();
 }
 
-void WavStream::fail(const std::string& what) const
+void WavStream::fail(const TwoLanguages& what) const
 {
-    throw OutputError("cannot write " + shownValue(file_.path()) + ": " + what);
+    throw OutputError(TwoLanguages{"ei voi kirjoittaa tiedostoon ", "cannot write "} + shownValue(file_.path()) + ": " + what);
 }
 
 }  // namespace nalle

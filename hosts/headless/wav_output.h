@@ -19,7 +19,7 @@ inline constexpr std::uint64_t kWavMostDataBytes = 0xFFFFFFFFull - 36;
 bool wavHolds(std::uint64_t samples, std::uint64_t mostDataBytes = kWavMostDataBytes);
 
 // Why a sound too long for a WAV file cannot be written, for the message.
-std::string wavTooLongReason(int sampleRate, std::uint64_t mostDataBytes = kWavMostDataBytes);
+TwoLanguages wavTooLongReason(int sampleRate, std::uint64_t mostDataBytes = kWavMostDataBytes);
 
 // The 44 bytes before the samples of a mono 16-bit PCM WAV file. The sizes must fit.
 std::string wavHeader(std::uint64_t samples, int sampleRate);
@@ -46,7 +46,7 @@ public:
     void finish();
 
 private:
-    [[noreturn]] void fail(const std::string& what) const;
+    [[noreturn]] void fail(const TwoLanguages& what) const;
 
     OutputFile& file_;
     int sampleRate_;

@@ -61,14 +61,14 @@ std::vector<GameSummary> replayGames(const KeyScript& script)
 std::vector<GameSummary> gamesOfFile(const fs::path& path, bool& damaged)
 {
     damaged = false;
-    std::string text = readScriptFile(path.string(), "recording");
+    std::string text = readScriptFile(path.string(), kRecording);
     if (text.empty()) return {};
     KeyScript script = readKeyScript(text);
-    if (!script.recording) throw KeyScriptError("ei tallenne / not a recording");
+    if (!script.recording) throw KeyScriptError({"ei tallenne", "not a recording"});
     if (script.damage) {
         damaged = true;
         std::fprintf(stderr, "nalle: tiedosto luettiin vioittuneeseen kohtaan asti / read up to its damage: %s: %s\n",
-                     shownText(path.string()).c_str(), shownValue(*script.damage).c_str());
+                     shownText(path.string()).c_str(), shownValue(script.damage->line()).c_str());
     }
     return replayGames(script);
 }

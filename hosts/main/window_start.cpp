@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "exit_codes.h"
+#include "text/shown_value.h"
+#include "text/two_languages.h"
 #include "window_options.h"
 
 #ifndef NALLE_WINDOW_FROM_BINDIR
@@ -49,18 +51,21 @@ int execWindow(int argc, char** argv)
 #ifdef NALLE_NO_WINDOW
     (void)argc;
     (void)argv;
-    sayProblem("this build has no window; use --headless");
+    sayProblem("tässä käännöksessä ei ole ikkunaa; käytä valitsinta --headless / this build has no window; use --headless");
     return kExitFailure;
 #else
     const std::string path = windowProgramPath();
     if (path.empty()) {
-        sayProblem(std::string("cannot find the window program ") + kWindowProgram + "; use --headless");
+        sayProblem(std::string("ikkunaohjelmaa ") + kWindowProgram + " ei löydy; käytä valitsinta --headless / cannot find the window program " +
+                   kWindowProgram + "; use --headless");
         return kExitFailure;
     }
     std::vector<char*> arguments(argv, argv + argc);
     arguments.push_back(nullptr);
     ::execv(path.c_str(), arguments.data());
-    sayProblem("cannot start " + path + ": " + std::strerror(errno));
+    sayProblem((TwoLanguages{"ohjelmaa ", "cannot start "} + shownValue(path) + TwoLanguages{" ei voi käynnistää: ", ": "} +
+                systemError(errno))
+                   .line());
     return kExitFailure;
 #endif
 }

@@ -95,7 +95,7 @@ int runWindowProgram(int argc, char** argv)
 {
     const std::wstring program = windowProgramPath();
     if (program.empty() || GetFileAttributesW(program.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        sayProblem("cannot find the window program nalle.exe; use --headless");
+        sayProblem("ikkunaohjelmaa nalle.exe ei löydy; käytä valitsinta --headless / cannot find the window program nalle.exe; use --headless");
         return kExitFailure;
     }
     std::wstring line;
@@ -116,7 +116,9 @@ int runWindowProgram(int argc, char** argv)
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
     if (!CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                         &started)) {
-        sayProblem("cannot start nalle.exe (Windows error " + std::to_string(GetLastError()) + ")");
+        const std::string code = std::to_string(GetLastError());
+        sayProblem("ohjelmaa nalle.exe ei voi käynnistää (Windowsin virhe " + code + ") / cannot start nalle.exe (Windows error " +
+                   code + ")");
         return kExitFailure;
     }
     windowProcess = started.dwProcessId;

@@ -1,5 +1,8 @@
 #include "display_check.h"
 
+#include "text/shown_value.h"
+#include "text/two_languages.h"
+
 #include <array>
 
 namespace nalle {
@@ -33,9 +36,13 @@ std::optional<std::string> displayProblem(std::string_view driver, const char* r
 {
     if (!driver.empty() && !isInvisible(driver)) return std::nullopt;
     if (!driver.empty() && requestedDrivers && isRequested(driver, requestedDrivers)) return std::nullopt;
-    std::string why = display && *display ? "cannot open the display " + std::string(display)
-                                          : std::string("no display to open a window on (DISPLAY is not set)");
-    return why + "; nalle --headless plays without one";
+    const TwoLanguages why =
+        display && *display
+            ? TwoLanguages{"näyttöä ", "cannot open the display "} + shownValue(display) +
+                  TwoLanguages{" ei voi avata", ""}
+            : TwoLanguages{"ei näyttöä, jolle ikkunan voisi avata (DISPLAY puuttuu)",
+                           "no display to open a window on (DISPLAY is not set)"};
+    return (why + TwoLanguages{"; nalle --headless pelaa ilman näyttöä", "; nalle --headless plays without one"}).line();
 }
 
 }  // namespace nalle

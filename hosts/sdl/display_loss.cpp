@@ -13,7 +13,7 @@ namespace {
 
 extern "C" int lostDisplay(Display*)
 {
-    static constexpr char kLine[] = "nalle: lost the connection to the display\n";
+    static constexpr char kLine[] = "nalle: yhteys näyttöön katkesi / lost the connection to the display\n";
     removeTemporaryFiles();
     ssize_t ignored = write(STDERR_FILENO, kLine, sizeof kLine - 1);
     (void)ignored;

@@ -10,6 +10,7 @@
 #include "png/screen_png.h"
 #include "scaling/sharp_scaler.h"
 #include "text/shown_value.h"
+#include "text/two_languages.h"
 
 namespace nalle {
 
@@ -43,7 +44,9 @@ std::string saveScreenshot(const Screen& screen, const std::filesystem::path& fo
     if (!folder.empty()) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (error) throw std::runtime_error("cannot make the folder " + shownValue(folder.string()) + ": " + error.message());
+        if (error)
+            throw PlayerError(TwoLanguages{"kansiota ", "cannot make the folder "} + shownValue(folder.string()) +
+                              TwoLanguages{" ei voi tehdä: ", ": "} + systemError(error.value()));
     }
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

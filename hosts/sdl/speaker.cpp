@@ -45,7 +45,8 @@ void Speaker::open()
     std::string error;
     device_ = openDevice(obtained, error);
     if (device_ == 0) {
-        std::fprintf(stderr, "nalle: no sound (%s); playing silently\n", error.c_str());
+        std::fprintf(stderr, "nalle: ei ääntä (%s); peli jatkuu äänettä / no sound (%s); playing silently\n",
+                     error.c_str(), error.c_str());
         return;
     }
     wave_ = std::make_unique<SquareWave>(obtained.freq);

@@ -11,6 +11,7 @@
 #include "screen_frame.h"
 #include "window_identity.h"
 #include "window_manager_check.h"
+#include "text/two_languages.h"
 
 namespace nalle {
 namespace {
@@ -72,7 +73,7 @@ WindowDisplay::WindowDisplay(const WindowOptions& options) : title_(!options.rep
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow("Nalle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, flags);
-    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!window_) throw PlayerError(TwoLanguages{"ikkunaa ei voi avata: ", "cannot open a window: "} + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, kScreenWidth / 2, kScreenHeight * 3 / 5);
     SDL_SetWindowMaximumSize(window_, kLargestWindowSide, kLargestWindowSide);
     SDL_AddEventWatch(keepWindowDrawable, window_);
@@ -112,7 +113,7 @@ void WindowDisplay::createRenderer()
 {
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw std::runtime_error(std::string("cannot draw into the window: ") + SDL_GetError());
+    if (!renderer_) throw PlayerError(TwoLanguages{"ikkunaan ei voi piirtää: ", "cannot draw into the window: "} + SDL_GetError());
 }
 
 bool WindowDisplay::needsPresent(const Screen& screen)

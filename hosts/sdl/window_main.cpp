@@ -38,6 +38,7 @@
 #include "window_identity.h"
 #include "window_options.h"
 #include "window_recording.h"
+#include "text/two_languages.h"
 
 namespace nalle {
 namespace {
@@ -75,7 +76,7 @@ public:
             QuietStderr quiet;
             failed = SDL_Init(SDL_INIT_VIDEO);
         }
-        if (failed != 0) throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+        if (failed != 0) throw PlayerError(TwoLanguages{"näyttöä ei voi käynnistää: ", "cannot start video: "} + SDL_GetError());
     }
     ~SdlVideo()
     {
@@ -108,7 +109,7 @@ public:
         trimHistory(*folder_, HistoryLimits{});
         std::error_code error;
         if (!std::filesystem::exists(recording_->path, error) && !error)
-            sayNote("peli ei mahdu historiaan (the game is larger than the history keeps)");
+            sayNote("peli ei mahdu historiaan / the game is larger than the history keeps");
     }
     KeptPlay(const KeptPlay&) = delete;
     KeptPlay& operator=(const KeptPlay&) = delete;

@@ -8,10 +8,18 @@
 #include "help/program_help.h"
 #include "places/place_choice.h"
 #include "text/shown_value.h"
+#include "text/two_languages.h"
 #include "version/program_version.h"
 
 namespace nalle {
 namespace {
+
+WindowOptionError refused(const TwoLanguages& message)
+{
+    return WindowOptionError{message.line()};
+}
+
+const TwoLanguages kFileName{"tiedoston nimen", "a file name"};
 
 std::variant<int, WindowOptionError> parseScale(const std::string& text)
 {
@@ -19,28 +27,28 @@ std::variant<int, WindowOptionError> parseScale(const std::string& text)
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc{} || stop != end || value < 1 || value > kMaxScale)
-        return WindowOptionError{"--scale wants a whole number from 1 to " + std::to_string(kMaxScale) +
-                           ", not '" + shownValue(text) + "'"};
+        return refused(TwoLanguages{"--scale haluaa kokonaisluvun 1–", "--scale wants a whole number from 1 to "} +
+                       std::to_string(kMaxScale) + TwoLanguages{", ei '", ", not '"} + shownValue(text) + "'");
     return value;
 }
 
 // --NAME VALUE or --NAME=VALUE; true when the argument is this option.
 std::variant<bool, WindowOptionError> valueOption(const std::vector<std::string>& args, std::size_t& i,
                                                   const std::string& name, std::string& value,
-                                                  const char* needs = "a file name")
+                                                  const TwoLanguages& needs = kFileName)
 {
     const std::string& arg = args[i];
     std::string given;
     if (arg == name) {
-        if (i + 1 == args.size()) return WindowOptionError{name + " needs " + needs};
+        if (i + 1 == args.size()) return refused(name + TwoLanguages{" tarvitsee ", " needs "} + needs);
         given = args[++i];
     } else if (arg.starts_with(name + "=")) {
         given = arg.substr(name.size() + 1);
     } else {
         return false;
     }
-    if (!value.empty()) return WindowOptionError{name + " given twice"};
-    if (given.empty()) return WindowOptionError{name + " needs " + needs};
+    if (!value.empty()) return refused(name + TwoLanguages{" annettu kahdesti", " given twice"});
+    if (given.empty()) return refused(name + TwoLanguages{" tarvitsee ", " needs "} + needs);
     value = given;
     return true;
 }
@@ -51,16 +59,19 @@ std::variant<bool, WindowOptionError> placesOption(const std::vector<std::string
                                                    std::string& places)
 {
     for (const char* name : {"--paikat", "--places"}) {
-        auto taken = valueOption(args, i, name, places, "names of places (kaikki, eurooppa, ..., harjoittele)");
+        auto taken = valueOption(args, i, name, places,
+                                 {"paikkojen nimet (kaikki, eurooppa, ..., harjoittele)",
+                                  "names of places (kaikki, eurooppa, ..., harjoittele)"});
         if (auto* error = std::get_if<WindowOptionError>(&taken)) {
-            if (error->message.ends_with("given twice")) return WindowOptionError{"--paikat (--places) given twice"};
+            if (error->message.ends_with("given twice"))
+                return refused({"--paikat (--places) annettu kahdesti", "--paikat (--places) given twice"});
             return *error;
         }
         if (!std::get<bool>(taken)) continue;
         try {
             readPlacesRequest(places);
         } catch (const PlaceChoiceError& refused) {
-            return WindowOptionError{std::string(name) + ": " + refused.what()};
+            return WindowOptionError{(TwoLanguages{std::string(name) + ": ", ""} + splitLine(refused.what())).line()};
         }
         return true;
     }
@@ -107,14 +118,16 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
         if (auto* error = std::get_if<WindowOptionError>(&placesTaken)) return *error;
         if (std::get<bool>(placesTaken)) continue;
         if (arg == "--scale") {
-            if (i + 1 == args.size()) return WindowOptionError{"--scale needs a number"};
+            if (i + 1 == args.size()) return refused({"--scale tarvitsee luvun", "--scale needs a number"});
             scaleText = args[++i];
         } else if (arg.starts_with("--scale=")) {
             scaleText = arg.substr(8);
         } else if (arg.starts_with("-")) {
-            return WindowOptionError{"unknown option '" + shownValue(arg) + "' (try --help)"};
+            return refused(TwoLanguages{"tuntematon valitsin '", "unknown option '"} + shownValue(arg) +
+                           TwoLanguages{"' (katso --help)", "' (try --help)"});
         } else {
-            return WindowOptionError{"unexpected argument '" + shownValue(arg) + "' (try --help)"};
+            return refused(TwoLanguages{"odottamaton argumentti '", "unexpected argument '"} + shownValue(arg) +
+                           TwoLanguages{"' (katso --help)", "' (try --help)"});
         }
         auto scale = parseScale(scaleText);
         if (auto* error = std::get_if<WindowOptionError>(&scale)) return *error;
@@ -122,9 +135,10 @@ std::variant<WindowOptions, WindowOptionError> parseWindowOptions(const std::vec
         options.scaleGiven = true;
     }
     if (!options.recordPath.empty() && !options.replayPath.empty())
-        return WindowOptionError{"--record and --replay cannot be given together"};
+        return refused({"--record ja --replay eivät käy yhdessä", "--record and --replay cannot be given together"});
     if (!options.places.empty() && !options.replayPath.empty())
-        return WindowOptionError{"--paikat (--places) and --replay cannot be given together: a recording keeps its places"};
+        return refused({"--paikat (--places) ja --replay eivät käy yhdessä: tallenne pitää paikkansa",
+                        "--paikat (--places) and --replay cannot be given together: a recording keeps its places"});
     return options;
 }
 

@@ -24,7 +24,7 @@ inline constexpr int kMaxScale = 12;
 
 // A command line the window refuses, said in one line.
 struct WindowOptionError {
-    std::string message;
+    std::string message;  // one line, Finnish / English
 };
 
 // Reads the arguments after the program name.

@@ -11,8 +11,8 @@ WindowRecording prepareRecording(const WindowOptions& options)
     WindowRecording recording;
     if (!options.recordPath.empty()) recording.file = std::make_unique<RecordingFile>(options.recordPath);
     if (!options.replayPath.empty()) {
-        KeyScript script = readKeyScript(readScriptFile(options.replayPath, "recording"));
-        if (script.damage) std::fprintf(stderr, "nalle: %s\n", script.damage->c_str());
+        KeyScript script = readKeyScript(readScriptFile(options.replayPath, kRecording));
+        if (script.damage) std::fprintf(stderr, "nalle: %s\n", (*script.damage + kReplayedUpToThere).line().c_str());
         recording.replayPlaces = scriptChoice(script);
         recording.replay.emplace(script.steps());
     }

@@ -47,7 +47,7 @@ WebRecording::WebRecording(WebHost& host, KeyQueue& keys, const PlaceChoice& cho
     int startHundredths = hundredthsOf(host.clockSeconds());
     if (std::optional<std::string> text = replayText()) {
         KeyScript script = readKeyScript(std::move(*text));
-        if (script.damage) nalle_recording_say(("nalle: " + *script.damage).c_str());
+        if (script.damage) nalle_recording_say(("nalle: " + (*script.damage + kReplayedUpToThere).line()).c_str());
         places_ = scriptChoice(script);
         replay_.emplace(script.steps());
         host.replay(*replay_, keys);

@@ -86,7 +86,7 @@ TEST_P(BadHeadlessOptions, AreRefusedWithAReason)
         parsed(GetParam().arguments);
         FAIL() << "accepted";
     } catch (const OptionError& error) {
-        EXPECT_STREQ(error.what(), GetParam().message);
+        EXPECT_EQ(error.message().english, GetParam().message);  // the Finnish: message_lines_test
     }
 }
 

@@ -160,7 +160,7 @@ TEST(PngOutOfMemory, EndsTheRunAsOutOfMemory)
     std::string said = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kExitOutOfMemory) << said;
-    EXPECT_EQ(said, "nalle: out of memory\n");
+    EXPECT_EQ(said, "nalle: muisti loppui / out of memory\n");
 #endif
 }
 

@@ -130,7 +130,7 @@ TEST(OutOfMemory, EndsWithOneLineAndItsExitCode)
     Peak peak = runMeasured({"--keys-file", folder.file("input"), "--text", folder.file("out")}, folder.file("input"),
                             folder, rlim_t{24} << 20);
     EXPECT_EQ(peak.exitCode, 3);
-    EXPECT_EQ(peak.errors, "nalle: out of memory\n");
+    EXPECT_EQ(peak.errors, "nalle: muisti loppui / out of memory\n");
     std::vector<std::string> left = folder.entries();
     EXPECT_EQ(left.size(), 3u);  // input, stderr, peak
 #endif

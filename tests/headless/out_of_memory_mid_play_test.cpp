@@ -76,7 +76,7 @@ TEST(OutOfMemoryMidPlay, LeavesNoOutputHalfMade)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kExitOutOfMemory) << readFile(errors);
-    EXPECT_EQ(readFile(errors), "nalle: out of memory\n");
+    EXPECT_EQ(readFile(errors), "nalle: muisti loppui / out of memory\n");
     EXPECT_TRUE(temporariesIn(folder.path()).empty());
     for (const char* old : {"p.pgm", "s.png", "t.txt", "w.wav"}) EXPECT_EQ(readFile(folder.file(old)), "old") << old;
     EXPECT_FALSE(fs::exists(folder.file("made.log")));

@@ -257,7 +257,7 @@ TEST_P(OneFileTwiceTest, IsRefusedAndLeftAlone)
     writeFile(folder.file("X"), "old");
     Finished run = runToEnd(folder, GetParam().arguments(folder));
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.errors.find("nalle: two outputs name the same file"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("two outputs name the same file"), std::string::npos) << run.errors;
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
     EXPECT_EQ(readFile(folder.file("X")), "old");
     EXPECT_TRUE(temporariesIn(folder.path()).empty());
@@ -380,7 +380,7 @@ TEST_P(LongValueTest, IsQuotedCut)
     Finished run = runToEnd(folder, GetParam().arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1);
-    EXPECT_LT(run.errors.size(), 200u) << run.errors.substr(0, 300);
+    EXPECT_LT(run.errors.size(), 400u) << run.errors.substr(0, 500);  // quoted once in each language
     EXPECT_NE(run.errors.find(std::string(60, '7') + "..."), std::string::npos) << run.errors.substr(0, 300);
 }
 

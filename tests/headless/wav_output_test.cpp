@@ -90,7 +90,8 @@ TEST(WavFile, TheFormatsLimitIsWhatIts32BitSizesCount)
     // A run of 20,000 lost games: 34.3 hours of sound at 22050 samples a second.
     const auto samples = static_cast<std::size_t>(34.3 * 3600 * 22050);
     EXPECT_FALSE(wavHolds(samples));
-    EXPECT_EQ(wavTooLongReason(22050), "the sound is longer than a WAV file holds (27.1 hours)");
+    EXPECT_EQ(wavTooLongReason(22050).line(),
+              "ääni on pidempi kuin WAV-tiedostoon mahtuu (27,1 tuntia) / the sound is longer than a WAV file holds (27.1 hours)");
 }
 
 }  // namespace

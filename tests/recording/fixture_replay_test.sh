@@ -37,7 +37,7 @@ sed '1s/^{RECORDING 1 /{RECORDING 2 /' "$rec" >"$work/format2.rec"
 "$nalle" --headless --keys-file "$work/format2.rec" --pixels "$work/format2.pgm" 2>"$work/format2.err"
 code=$?
 if [ "$code" = 2 ] && [ "$(wc -l <"$work/format2.err")" = 1 ] && [ ! -e "$work/format2.pgm" ] &&
-    grep -q '^nalle: recording: format 2' "$work/format2.err"; then
+    grep -q '^nalle: tallenne: muoto 2; .* / recording: format 2' "$work/format2.err"; then
     echo "ok: another format: $(cat "$work/format2.err")"
 else
     fail "another format gave exit code $code and: $(cat "$work/format2.err")"

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     }
     nalle::KeyScript script;
     try {
-        script = nalle::readKeyScript(nalle::readScriptFile(argv[1], "recording"));
+        script = nalle::readKeyScript(nalle::readScriptFile(argv[1], nalle::kRecording));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "round_keys: %s\n", error.what());
         return 2;

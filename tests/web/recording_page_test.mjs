@@ -210,7 +210,7 @@ test('a game played on the page is recorded, saved and replayed exactly', async 
     await page.waitForFunction((before) => nallePage.games === before + 1 && nallePage.stopped, games,
       { timeout: kSettleMilliseconds });
     const message = await page.evaluate(() => nallePage.message);
-    assert.equal(message, 'nalle: recording: format 2; this program reads format 1');
+    assert.equal(message, 'nalle: tallenne: muoto 2; tämä ohjelma lukee muotoa 1 / recording: format 2; this program reads format 1');
   });
 
   await t.test('a recording cut off in its last item is said so and replays up to there', async () => {
@@ -225,7 +225,8 @@ test('a game played on the page is recorded, saved and replayed exactly', async 
     await page.waitForFunction(({ g, w }) => nallePage.games === g + 1 && nallePage.waits > w, { g: games, w: waits },
       { timeout: kSettleMilliseconds });
     assert.equal(await page.locator('#recording-status').textContent(),
-      `nalle: recording: line ${line} is cut off (unclosed "{" at byte ${byte}); replayed up to there`);
+      `nalle: tallenne: rivi ${line} on katkennut (sulkematon "{" tavun ${byte} kohdalla); toistettu siihen asti / ` +
+      `recording: line ${line} is cut off (unclosed "{" at byte ${byte}); replayed up to there`);
     assert.equal(await page.evaluate(() => nallePage.stopped), false, 'the replay stopped the page');
   });
   assert.deepEqual(errors, []);

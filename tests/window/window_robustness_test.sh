@@ -64,7 +64,7 @@ for option in --record --replay; do
     "$nalle" --mute "$option" "$work_dir/fifo" >"$work_dir/game.out" 2>"$work_dir/game.err" &
     game_pid=$!
     for _ in $(seq 50); do [ -s game.err ] && break; sleep 0.1; done
-    grep -q "^nalle: waiting for something to" game.err || fail "$option FIFO said: $(head -5 game.err)"
+    grep -q "^nalle: odotan, että jokin .* / waiting for something to" game.err || fail "$option FIFO said: $(head -5 game.err)"
     kill -s TERM "$game_pid"
     wait_for_exit 20 || fail "SIGTERM did not end $option FIFO"
     [ "$game_code" = 143 ] || fail "SIGTERM ended $option FIFO with $game_code: $(cat game.err)"
@@ -91,6 +91,6 @@ wait "$xvfb_pid" 2>/dev/null
 xvfb_pid=
 wait_for_exit 20 || fail "the window did not end when the X server went away"
 [ "$game_code" = 1 ] || fail "losing the display ended the window with $game_code, not 1: $(cat game.err)"
-[ "$(cat game.err)" = "nalle: lost the connection to the display" ] ||
+[ "$(cat game.err)" = "nalle: yhteys näyttöön katkesi / lost the connection to the display" ] ||
     fail "losing the display said: $(head -5 game.err)"
 echo "ok: losing the display gives one line and exit code 1"

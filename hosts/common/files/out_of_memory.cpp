@@ -14,7 +14,7 @@ namespace {
 void outOfMemory()
 {
     // Nothing here allocates: the line goes out with one write.
-    static constexpr char kLine[] = "nalle: out of memory\n";
+    static constexpr char kLine[] = "nalle: muisti loppui / out of memory\n";
     removeTemporaryFiles();
     ssize_t ignored = ::write(STDERR_FILENO, kLine, sizeof kLine - 1);
     (void)ignored;

@@ -176,16 +176,16 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
         kind_ = Kind::StandardOutput;
         descriptor_ = STDOUT_FILENO;
         struct stat status {};
-        if (fstat(descriptor_, &status) != 0) fail(std::strerror(errno));
+        if (fstat(descriptor_, &status) != 0) fail(systemError(errno));
         exists_ = true;
         device_ = status.st_dev;
         inode_ = status.st_ino;
         return;
     }
-    if (path_.empty() || path_.back() == '/') fail("not a file name");
+    if (path_.empty() || path_.back() == '/') fail({"ei ole tiedoston nimi", "not a file name"});
     struct stat status {};
     bool exists = stat(path_.c_str(), &status) == 0;
-    if (exists && S_ISDIR(status.st_mode)) fail("is a folder");
+    if (exists && S_ISDIR(status.st_mode)) fail({"se on kansio", "is a folder"});
     if (exists) {
         exists_ = true;
         device_ = status.st_dev;
@@ -194,7 +194,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
     if (int named = namedDescriptor(path_); named >= 0) {
         kind_ = Kind::Direct;
         descriptor_ = fcntl(named, F_DUPFD_CLOEXEC, 0);
-        if (descriptor_ < 0) fail(std::strerror(errno));
+        if (descriptor_ < 0) fail(systemError(errno));
         if (!exists && fstat(descriptor_, &status) == 0) {
             exists_ = true;
             device_ = status.st_dev;
@@ -215,7 +215,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
         return;
     }
     // A file this user may not write is not replaced behind its back either.
-    if (exists && access(target_.c_str(), W_OK) != 0) fail(std::strerror(errno));
+    if (exists && access(target_.c_str(), W_OK) != 0) fail(systemError(errno));
     openReplacement(exists ? &status : nullptr);
 }
 
@@ -242,15 +242,16 @@ std::string OutputFile::linkTarget()
     }
     if (descriptor < 0) {
         if (errno == EACCES && inSharedFolder(path_))
-            fail("a link in a shared folder that the system does not follow for this user");
-        fail(std::strerror(errno));
+            fail({"jaetussa kansiossa oleva linkki, jota järjestelmä ei seuraa tälle käyttäjälle",
+                  "a link in a shared folder that the system does not follow for this user"});
+        fail(systemError(errno));
     }
     std::string target = descriptorPath(descriptor);
     close(descriptor);
     if (!target.empty()) return target;
     int error = 0;
     target = followLinks(path_, error);
-    if (error != 0) fail(std::strerror(error));
+    if (error != 0) fail(systemError(error));
     return target;
 }
 
@@ -262,7 +263,7 @@ void OutputFile::openDirect(const std::string& where)
         struct stat status {};
         if (stat(where.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) descriptor_ = connectedSocket(where);
     }
-    if (descriptor_ < 0) fail(std::strerror(errno));
+    if (descriptor_ < 0) fail(systemError(errno));
 }
 
 void OutputFile::openReplacement(const struct stat* existing)
@@ -280,12 +281,16 @@ void OutputFile::openReplacement(const struct stat* existing)
     if (descriptor_ < 0 && existing && (errno == EACCES || errno == EPERM) && access(target_.c_str(), W_OK) == 0) {
         // A file this user may write in a folder he may not: written in place, as a
         // shell's redirection would, and said so.
-        std::fprintf(stderr, "nalle: %s is written in place: its folder takes no new file\n", shownValue(path_).c_str());
+        std::fprintf(stderr, "nalle: %s\n",
+                     (shownValue(path_) + TwoLanguages{" kirjoitetaan paikallaan: sen kansioon ei voi tehdä uutta tiedostoa",
+                                                       " is written in place: its folder takes no new file"})
+                         .line()
+                         .c_str());
         inPlace_ = true;
         openDirect(target_);
         return;
     }
-    if (descriptor_ < 0) fail(std::strerror(errno));
+    if (descriptor_ < 0) fail(systemError(errno));
     temporaryPath_ = name.data();
     if (!existing) {
         fchmod(descriptor_, newFileMode());
@@ -299,7 +304,7 @@ void OutputFile::openReplacement(const struct stat* existing)
 
 void OutputFile::append(std::string_view bytes)
 {
-    if (!writeAll(descriptor_, bytes)) fail(std::strerror(errno));
+    if (!writeAll(descriptor_, bytes)) fail(systemError(errno));
     written_ += bytes.size();
 }
 
@@ -308,7 +313,7 @@ void OutputFile::overwrite(std::uint64_t offset, std::string_view bytes)
     while (!bytes.empty()) {
         ssize_t wrote = pwrite(descriptor_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
         if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) fail(std::strerror(wrote < 0 ? errno : EIO));
+        if (wrote <= 0) fail(systemError(wrote < 0 ? errno : EIO));
         bytes.remove_prefix(static_cast<std::size_t>(wrote));
         offset += static_cast<std::uint64_t>(wrote);
     }
@@ -316,9 +321,9 @@ void OutputFile::overwrite(std::uint64_t offset, std::string_view bytes)
 
 void OutputFile::finish()
 {
-    if (inPlace_ && ftruncate(descriptor_, static_cast<off_t>(written_)) != 0) fail(std::strerror(errno));
+    if (inPlace_ && ftruncate(descriptor_, static_cast<off_t>(written_)) != 0) fail(systemError(errno));
     // What is written straight into is as durable as a shell's redirection would make it.
-    if (kind_ == Kind::Replaced && !syncedData(descriptor_)) fail(std::strerror(errno));
+    if (kind_ == Kind::Replaced && !syncedData(descriptor_)) fail(systemError(errno));
 }
 
 void OutputFile::put()
@@ -326,12 +331,12 @@ void OutputFile::put()
     if (kind_ != Kind::Replaced) return;
     int closed = close(descriptor_);
     descriptor_ = -1;
-    if (closed != 0) fail(std::strerror(errno));
+    if (closed != 0) fail(systemError(errno));
     {
         // Renamed and forgotten at once: once in place, the file made through a link is the
         // output, which a signal must not take away.
         EndSignalsHeld held;
-        if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) fail(std::strerror(errno));
+        if (rename(temporaryPath_.c_str(), target_.c_str()) != 0) fail(systemError(errno));
         forgetTemporaryFile(temporarySlot_);
         temporarySlot_ = -1;
         temporaryPath_.clear();
@@ -361,12 +366,12 @@ bool OutputFile::sameFileAs(const OutputFile& other) const
     return !resolved_.empty() && resolved_ == other.resolved_;
 }
 
-void OutputFile::fail(const std::string& what)
+void OutputFile::fail(const TwoLanguages& what)
 {
     int error = errno;
     discard();
     errno = error;
-    throw OutputError("cannot write " + shownValue(path_) + ": " + what);
+    throw OutputError(TwoLanguages{"ei voi kirjoittaa tiedostoon ", "cannot write "} + shownValue(path_) + ": " + what);
 }
 
 void OutputFile::discard()

@@ -9,12 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "text/two_languages.h"
+
 namespace nalle {
 
 // An output that could not be opened or written; the message names the file.
-class OutputError : public std::runtime_error {
+class OutputError : public PlayerError {
 public:
-    using std::runtime_error::runtime_error;
+    using PlayerError::PlayerError;
 };
 
 // One output of a run, treated as careful command-line tools treat theirs:
@@ -66,7 +68,7 @@ private:
     std::string linkTarget();
     void openDirect(const std::string& where);
     void openReplacement(const struct stat* existing);
-    [[noreturn]] void fail(const std::string& what);
+    [[noreturn]] void fail(const TwoLanguages& what);
     void discard();
 
     std::string path_;

@@ -66,10 +66,10 @@ int errnoFor(DWORD error)
     }
 }
 
-std::string lastError()
+TwoLanguages lastError()
 {
     errno = errnoFor(GetLastError());
-    return std::strerror(errno);
+    return systemError(errno);
 }
 
 // Where a temporary beside the file starts: the path up to its last separator, which is
@@ -171,17 +171,17 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
         _setmode(descriptor_, _O_BINARY);
         if (handleOf(descriptor_) == INVALID_HANDLE_VALUE) {
             errno = EBADF;
-            fail(std::strerror(errno));
+            fail(systemError(errno));
         }
         exists_ = true;
         resolved_ = standard == 1 ? "-" : "/dev/stderr";
         if (kind_ == Kind::Direct) descriptor_ = _dup(standard);
         return;
     }
-    if (path_.empty() || path_.back() == '/' || path_.back() == '\\') fail("not a file name");
+    if (path_.empty() || path_.back() == '/' || path_.back() == '\\') fail({"ei ole tiedoston nimi", "not a file name"});
     const std::wstring name = wide(path_);
     DWORD attributes = GetFileAttributesW(name.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) fail("is a folder");
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) fail({"se on kansio", "is a folder"});
     target_ = path_;
     resolved_ = fullPath(path_);
     // What is there already: a device is written into, a file this user may not write is
@@ -202,7 +202,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
         kind_ = Kind::Direct;
         resolved_.clear();
         descriptor_ = descriptorOf(existing);
-        if (descriptor_ < 0) fail(std::strerror(errno));
+        if (descriptor_ < 0) fail(systemError(errno));
         return;
     }
     CloseHandle(existing);
@@ -224,15 +224,15 @@ void OutputFile::openReplacement(const struct stat*)
         handle = createNewFile(folderPrefixOf(target_) + ".nalle", 0, name);
         if (handle != INVALID_HANDLE_VALUE) temporarySlot_ = rememberTemporaryFile(name.c_str());
     }
-    if (handle == INVALID_HANDLE_VALUE) fail(std::strerror(errno));
+    if (handle == INVALID_HANDLE_VALUE) fail(systemError(errno));
     temporaryPath_ = name;
     descriptor_ = descriptorOf(handle);
-    if (descriptor_ < 0) fail(std::strerror(errno));
+    if (descriptor_ < 0) fail(systemError(errno));
 }
 
 void OutputFile::append(std::string_view bytes)
 {
-    if (!writeAll(descriptor_, bytes)) fail(std::strerror(errno));
+    if (!writeAll(descriptor_, bytes)) fail(systemError(errno));
     written_ += bytes.size();
 }
 
@@ -245,14 +245,14 @@ void OutputFile::overwrite(std::uint64_t offset, std::string_view bytes)
     at.QuadPart = static_cast<LONGLONG>(offset);
     if (!SetFilePointerEx(handle, LARGE_INTEGER{}, &end, FILE_CURRENT) || !SetFilePointerEx(handle, at, nullptr, FILE_BEGIN))
         fail(lastError());
-    if (!writeAll(descriptor_, bytes)) fail(std::strerror(errno));
+    if (!writeAll(descriptor_, bytes)) fail(systemError(errno));
     if (!SetFilePointerEx(handle, end, nullptr, FILE_BEGIN)) fail(lastError());
 }
 
 void OutputFile::finish()
 {
     // What is written straight into is as durable as a shell's redirection would make it.
-    if (kind_ == Kind::Replaced && !synced(descriptor_)) fail(std::strerror(errno));
+    if (kind_ == Kind::Replaced && !synced(descriptor_)) fail(systemError(errno));
 }
 
 void OutputFile::put()
@@ -260,7 +260,7 @@ void OutputFile::put()
     if (kind_ != Kind::Replaced) return;
     int closed = _close(descriptor_);
     descriptor_ = -1;
-    if (closed != 0) fail(std::strerror(errno));
+    if (closed != 0) fail(systemError(errno));
     if (!MoveFileExW(wide(temporaryPath_).c_str(), wide(target_).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         fail(lastError());
@@ -303,12 +303,12 @@ bool OutputFile::sameFileAs(const OutputFile& other) const
     return !resolved_.empty() && resolved_ == other.resolved_;
 }
 
-void OutputFile::fail(const std::string& what)
+void OutputFile::fail(const TwoLanguages& what)
 {
     int error = errno;
     discard();
     errno = error;
-    throw OutputError("cannot write " + shownValue(path_) + ": " + what);
+    throw OutputError(TwoLanguages{"ei voi kirjoittaa tiedostoon ", "cannot write "} + shownValue(path_) + ": " + what);
 }
 
 void OutputFile::discard()

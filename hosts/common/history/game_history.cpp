@@ -224,7 +224,7 @@ KeptRecording readKeptRecording(std::string text)
         return kept;
     }
     KeyScript script = readKeyScript(std::move(text));
-    if (!script.recording) throw KeyScriptError("not a recording");
+    if (!script.recording) throw KeyScriptError({"ei tallenne", "not a recording"});
     kept.damage = script.damage;
     kept.script = std::move(script);
     return kept;

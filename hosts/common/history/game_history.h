@@ -74,7 +74,7 @@ std::optional<HistoryRecording> startHistoryRecording(const std::filesystem::pat
 struct KeptRecording {
     std::optional<KeyScript> script;    // nothing: no game in it
     bool lastLineCut = false;           // a cut last line was left out
-    std::optional<std::string> damage;  // damage before the end, in one line; played up to it
+    std::optional<TwoLanguages> damage;  // damage before the end; played up to it
 };
 KeptRecording readKeptRecording(std::string text);
 

@@ -85,7 +85,7 @@ std::optional<std::int64_t> milliseconds(std::string_view text)
 // A step that cannot be read: what, at which byte, and whether it is cut off by the end of
 // the text (a line whose end was never written).
 struct StepFault {
-    std::string what;
+    TwoLanguages what;
     std::size_t position;
     bool cutOff;
 };
@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const std::string& what, std::size_t position, bool cutOff = false)
+    [[noreturn]] void fail(const TwoLanguages& what, std::size_t position, bool cutOff = false)
     {
         throw StepFault{what, position, cutOff};
     }
@@ -139,17 +139,22 @@ private:
         std::size_t close = script_.find('}', open);
         std::size_t lineEnd = script_.find_first_of("\r\n{", open + 1);
         if (close == std::string_view::npos || lineEnd < close)
-            fail("unclosed \"{\"", open, close == std::string_view::npos && lineEnd == std::string_view::npos);
+            fail({"sulkematon \"{\"", "unclosed \"{\""}, open, close == std::string_view::npos && lineEnd == std::string_view::npos);
         std::string_view name = script_.substr(open + 1, close - open - 1);
         at_ = close + 1;
         if (name.starts_with('@')) {
             pendingTime_ = milliseconds(name.substr(1));
-            if (!pendingTime_) fail("time {" + shownValue(name) + "} is not seconds with up to three decimals", open);
+            if (!pendingTime_) fail(TwoLanguages{"aika {", "time {"} + shownValue(name) +
+                                          TwoLanguages{"} ei ole sekunteja enintään kolmella desimaalilla",
+                                                       "} is not seconds with up to three decimals"},
+                                      open);
             return std::nullopt;
         }
         if (name.starts_with("CLOCK ")) {
             std::optional<int> reading = clockHundredths(name.substr(6));
-            if (!reading) fail("clock {" + shownValue(name) + "} is not HH:MM:SS.hh", open);
+            if (!reading) fail(TwoLanguages{"kellonaika {", "clock {"} + shownValue(name) +
+                                   TwoLanguages{"} ei ole muotoa HH:MM:SS.hh", "} is not HH:MM:SS.hh"},
+                               open);
             ScriptStep step;
             step.kind = ScriptStep::Kind::Clock;
             step.clockHundredths = *reading;
@@ -166,13 +171,17 @@ private:
             if (key.name == name) return extendedKey(scanCodeOf(key));
         if (name.starts_with('#')) {
             if (std::optional<int> code = byteCode(name.substr(1))) return byteKey(*code);
-            fail("key code {" + shownValue(name) + "} is not a number 0..255", position);
+            fail(TwoLanguages{"näppäinkoodi {", "key code {"} + shownValue(name) +
+                     TwoLanguages{"} ei ole luku 0..255", "} is not a number 0..255"},
+                 position);
         }
         if (name.starts_with("SCAN ")) {
             if (std::optional<int> code = byteCode(name.substr(5))) return extendedKey(*code);
-            fail("scan code {" + shownValue(name) + "} is not a number 0..255", position);
+            fail(TwoLanguages{"näppäimen scan-koodi {", "scan code {"} + shownValue(name) +
+                     TwoLanguages{"} ei ole luku 0..255", "} is not a number 0..255"},
+                 position);
         }
-        fail("unknown key {" + shownValue(name) + "}", position);
+        fail(TwoLanguages{"tuntematon näppäin {", "unknown key {"} + shownValue(name) + "}", position);
     }
 
     static std::optional<int> byteCode(std::string_view digits)
@@ -188,7 +197,9 @@ private:
         std::size_t start = at_;
         char32_t character = utf8Character();
         std::optional<std::uint8_t> code = cp437FromUnicode(character);
-        if (!code) fail("character U+" + hex(character) + " has no key in code page 437", start);
+        if (!code) fail(TwoLanguages{"merkille U+", "character U+"} + hex(character) +
+                           TwoLanguages{" ei ole näppäintä koodisivulla 437", " has no key in code page 437"},
+                       start);
         return byteKey(*code);
     }
 
@@ -197,7 +208,7 @@ private:
     {
         std::string_view rest = script_.substr(at_);
         std::optional<Utf8Character> character = frontUtf8Character(rest);
-        if (!character) fail("invalid UTF-8", at_, cutOffSequence(rest));
+        if (!character) fail({"virheellinen UTF-8", "invalid UTF-8"}, at_, cutOffSequence(rest));
         at_ += character->length;
         return character->code;
     }
@@ -243,7 +254,8 @@ public:
             }
         } catch (const StepFault& fault) {
             if (!result_.recording)
-                throw KeyScriptError("key script: " + fault.what + " at byte " + std::to_string(fault.position + 1));
+                throw KeyScriptError(TwoLanguages{"näppäinskripti: ", "key script: "} + fault.what +
+                                     atByte(fault.position));
             // A recording is written line by line as the game goes: whatever comes after
             // the first damage is left, and the steps before it are replayed.
             result_.damage = damageLine(script, fault);
@@ -259,8 +271,9 @@ private:
     // is looked at first: another format may have other words after it.
     void header(std::string_view script)
     {
-        static const std::string kNotAHeader =
-            "recording: the first line is not {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh}";
+        static const TwoLanguages kNotAHeader{
+            "tallenne: ensimmäinen rivi ei ole {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh}",
+            "recording: the first line is not {RECORDING FORMAT PROGRAM VERSION HH:MM:SS.hh}"};
         std::size_t lineEnd = std::min(script.find('\n'), script.size());
         std::string_view line = script.substr(result_.begin, lineEnd - result_.begin);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -270,7 +283,8 @@ private:
         if (words.empty() || words[0] != "RECORDING" || !format) throw KeyScriptError(kNotAHeader);
         // Written as the writer writes it, or it is some other format: 0001 is not 1.
         if (words[1] != std::to_string(kRecordingFormat))
-            throw KeyScriptError("recording: format " + shownValue(words[1]) + "; this program reads format " +
+            throw KeyScriptError(TwoLanguages{"tallenne: muoto ", "recording: format "} + shownValue(words[1]) +
+                                 TwoLanguages{"; tämä ohjelma lukee muotoa ", "; this program reads format "} +
                                  std::to_string(kRecordingFormat));
         std::optional<int> start = words.size() == 5 || words.size() == 6 ? clockHundredths(words[4]) : std::nullopt;
         if (!start) throw KeyScriptError(kNotAHeader);
@@ -278,8 +292,10 @@ private:
         if (words.size() == 6) {
             result_.recording->places = recordedPlaces(words[5]);
             if (!result_.recording->places)
-                throw KeyScriptError("recording: the first line's " + shownValue(words[5]) +
-                                     " is not places=NAME:N,N,... with the numbers rising");
+                throw KeyScriptError(TwoLanguages{"tallenne: ensimmäisen rivin ", "recording: the first line's "} +
+                                     shownValue(words[5]) +
+                                     TwoLanguages{" ei ole muotoa places=NIMI:N,N,... nousevin numeroin",
+                                                  " is not places=NAME:N,N,... with the numbers rising"});
         }
         result_.begin = lineEnd;
     }
@@ -306,11 +322,20 @@ private:
         }
     }
 
-    static std::string damageLine(std::string_view script, const StepFault& fault)
+    static TwoLanguages damageLine(std::string_view script, const StepFault& fault)
     {
         std::size_t line = 1 + static_cast<std::size_t>(std::count(script.begin(), script.begin() + fault.position, '\n'));
-        return "recording: line " + std::to_string(line) + (fault.cutOff ? " is cut off (" : " is damaged (") +
-               fault.what + " at byte " + std::to_string(fault.position + 1) + "); replayed up to there";
+        const TwoLanguages how = fault.cutOff ? TwoLanguages{" on katkennut (", " is cut off ("}
+                                              : TwoLanguages{" on vioittunut (", " is damaged ("};
+        return TwoLanguages{"tallenne: rivi ", "recording: line "} + std::to_string(line) + how + fault.what +
+               atByte(fault.position) + ")";
+    }
+
+    // Where in the text, counted from 1.
+    static TwoLanguages atByte(std::size_t position)
+    {
+        const std::string byte = std::to_string(position + 1);
+        return TwoLanguages{" tavun " + byte + " kohdalla", " at byte " + byte};
     }
 
     std::shared_ptr<const std::string> text_;

@@ -10,16 +10,20 @@
 #include <vector>
 
 #include "key_queue.h"
+#include "text/two_languages.h"
 
 // Key scripts and recordings, the format every host reads: README.md beside this file.
 
 namespace nalle {
 
 // A key script that cannot be read; the message says what and where.
-class KeyScriptError : public std::runtime_error {
+class KeyScriptError : public PlayerError {
 public:
-    using std::runtime_error::runtime_error;
+    using PlayerError::PlayerError;
 };
+
+// What a host adds to a recording's damage when it replays the steps before it.
+inline const TwoLanguages kReplayedUpToThere{"; toistettu siihen asti", "; replayed up to there"};
 
 // The recording format this program writes and reads.
 inline constexpr int kRecordingFormat = 1;
@@ -88,8 +92,8 @@ private:
 struct KeyScript {
     std::optional<RecordingHeader> recording;
     // A recording damaged after its first line keeps the steps before the damage; this
-    // says where the damage is, in one line.
-    std::optional<std::string> damage;
+    // says where the damage is. A host that replays up to it says so with kReplayedUpToThere.
+    std::optional<TwoLanguages> damage;
 
     ScriptSteps steps() const { return ScriptSteps(text, begin, end); }
     // Every step at once, for short scripts and tests.

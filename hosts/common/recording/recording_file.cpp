@@ -17,6 +17,15 @@
 
 namespace nalle {
 
+namespace {
+
+TwoLanguages cannotWrite(const std::string& path)
+{
+    return TwoLanguages{"ei voi kirjoittaa tallennetta ", "cannot write recording "} + shownValue(path) + ": ";
+}
+
+}  // namespace
+
 RecordingFile::RecordingFile(const std::string& path) : path_(path)
 {
     constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
@@ -27,16 +36,20 @@ RecordingFile::RecordingFile(const std::string& path) : path_(path)
     // A FIFO with no reader yet would wait without a word: say so, then wait.
     fd_ = ::open(path.c_str(), kFlags | O_NONBLOCK, 0644);
     if (fd_ < 0 && errno == ENXIO) {
-        std::fprintf(stderr, "nalle: waiting for something to read from %s\n", shownValue(path).c_str());
+        std::fprintf(stderr, "nalle: %s\n",
+                     (TwoLanguages{"odotan, että jokin lukee tiedostosta ", "waiting for something to read from "} +
+                      shownValue(path))
+                         .line()
+                         .c_str());
         fd_ = ::open(path.c_str(), kFlags, 0644);
         if (fd_ < 0 && errno == EINTR)
-            throw ScriptFileInterrupted("cannot write recording " + shownValue(path) + ": " + std::strerror(errno));
+            throw ScriptFileInterrupted(cannotWrite(path) + systemError(errno));
     } else if (fd_ >= 0) {
         int flags = ::fcntl(fd_, F_GETFL);
         if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
     }
 #endif
-    if (fd_ < 0) throw RecordingFileError("cannot write recording " + shownValue(path) + ": " + std::strerror(errno));
+    if (fd_ < 0) throw RecordingFileError(cannotWrite(path) + systemError(errno));
 }
 
 RecordingFile::~RecordingFile()
@@ -61,8 +74,12 @@ void RecordingFile::writeLine(std::string_view line)
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) {
             failed_ = true;
-            std::fprintf(stderr, "nalle: cannot write recording %s: %s; the game goes on unrecorded\n", shownValue(path_).c_str(),
-                         wrote < 0 ? std::strerror(errno) : "nothing written");
+            const TwoLanguages why = wrote < 0 ? systemError(errno) : TwoLanguages{"mitään ei kirjoitettu", "nothing written"};
+            std::fprintf(stderr, "nalle: %s\n",
+                         (cannotWrite(path_) + why +
+                          TwoLanguages{"; peli jatkuu tallentamatta", "; the game goes on unrecorded"})
+                             .line()
+                             .c_str());
             return;
         }
         line.remove_prefix(static_cast<std::size_t>(wrote));
@@ -76,7 +93,7 @@ constexpr std::size_t kBlock = 64 * 1024;
 // The system calls of reading, each small, so another system's can stand beside them.
 class ScriptFileReader {
 public:
-    ScriptFileReader(const std::string& path, std::string_view what) : path_(path), what_(what) {}
+    ScriptFileReader(const std::string& path, const TwoLanguages& what) : path_(path), what_(what) {}
     ~ScriptFileReader()
     {
         if (descriptor_ > STDERR_FILENO) ::close(descriptor_);
@@ -135,7 +152,11 @@ private:
         // A FIFO that nothing writes into yet reads as empty: say so, then wait for one.
         if (::fstat(descriptor_, &status) == 0 && S_ISFIFO(status.st_mode) && !hasWriter()) {
             ::close(descriptor_);
-            std::fprintf(stderr, "nalle: waiting for something to write into %s\n", shownValue(path_).c_str());
+            std::fprintf(stderr, "nalle: %s\n",
+                         (TwoLanguages{"odotan, että jokin kirjoittaa tiedostoon ", "waiting for something to write into "} +
+                          shownValue(path_))
+                             .line()
+                             .c_str());
             descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
             if (descriptor_ < 0 && errno == EINTR) interrupted();
             if (descriptor_ < 0) fail(errno);
@@ -158,28 +179,32 @@ private:
 
     [[noreturn]] void fail(int error)
     {
-        throw RecordingFileError("cannot read " + std::string(what_) + " " + shownValue(path_) + ": " + std::strerror(error));
+        throw RecordingFileError(cannotRead() + systemError(error));
     }
     [[noreturn]] void interrupted()
     {
-        throw ScriptFileInterrupted("cannot read " + std::string(what_) + " " + shownValue(path_) + ": " +
-                                    std::strerror(EINTR));
+        throw ScriptFileInterrupted(cannotRead() + systemError(EINTR));
     }
     [[noreturn]] void tooLarge(std::size_t mostBytes)
     {
-        throw RecordingFileError("cannot read " + std::string(what_) + " " + shownValue(path_) + ": larger than " +
-                                 std::to_string(mostBytes >> 20) + " MiB, the most a key script may be");
+        const std::string most = std::to_string(mostBytes >> 20);
+        throw RecordingFileError(cannotRead() + TwoLanguages{"suurempi kuin " + most + " MiB, jota suurempaa näppäinskriptiä ei lueta",
+                                                             "larger than " + most + " MiB, the most a key script may be"});
+    }
+    TwoLanguages cannotRead() const
+    {
+        return TwoLanguages{"ei voi lukea ", "cannot read "} + what_ + " " + shownValue(path_) + ": ";
     }
 
     const std::string& path_;
-    std::string_view what_;
+    const TwoLanguages& what_;
     int descriptor_ = -1;
     std::string first_;
 };
 
 }  // namespace
 
-std::string readScriptFile(const std::string& path, std::string_view what, std::size_t mostBytes)
+std::string readScriptFile(const std::string& path, const TwoLanguages& what, std::size_t mostBytes)
 {
     return ScriptFileReader(path, what).read(mostBytes);
 }

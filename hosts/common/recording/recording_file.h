@@ -5,12 +5,14 @@
 #include <string_view>
 #include <utility>
 
+#include "text/two_languages.h"
+
 namespace nalle {
 
 // A recording file that cannot be opened or read; the message names it and says why.
-class RecordingFileError : public std::runtime_error {
+class RecordingFileError : public PlayerError {
 public:
-    using std::runtime_error::runtime_error;
+    using PlayerError::PlayerError;
 };
 
 // A recording being written: each line goes to the file with one write as it comes, with
@@ -48,7 +50,11 @@ public:
 
 // The whole text of a key script or recording file of at most mostBytes, whatever kind of
 // file it is; "-" is standard input. A regular file is read into one allocation of its
-// size. Messages call it by `what` ("keys file", "recording"). Throws RecordingFileError.
-std::string readScriptFile(const std::string& path, std::string_view what, std::size_t mostBytes = kMostScriptBytes);
+// size. Messages call it by `what` (kKeysFile, kRecording). Throws RecordingFileError.
+std::string readScriptFile(const std::string& path, const TwoLanguages& what, std::size_t mostBytes = kMostScriptBytes);
+
+// What messages call the file read, as "ei voi lukea tallennetta X / cannot read recording X" has it.
+inline const TwoLanguages kKeysFile{"näppäintiedostoa", "keys file"};
+inline const TwoLanguages kRecording{"tallennetta", "recording"};
 
 }  // namespace nalle

@@ -162,8 +162,9 @@ TEST_P(DamagedRecording, ReplaysUpToTheDamageAndSaysWhere)
 {
     KeyScript script = readKeyScript(kHeader + GetParam().body);
     ASSERT_TRUE(script.damage);
-    EXPECT_NE(script.damage->find(GetParam().messagePart), std::string::npos) << *script.damage;
-    EXPECT_EQ(script.damage->find('\n'), std::string::npos);
+    const std::string damage = script.damage->line();
+    EXPECT_NE(damage.find(GetParam().messagePart), std::string::npos) << damage;
+    EXPECT_EQ(damage.find('\n'), std::string::npos);
     std::size_t keys = 0;
     for (const ScriptStep& step : script.stepList()) keys += step.kind == ScriptStep::Kind::Key;
     EXPECT_EQ(keys, GetParam().keysKept);
@@ -208,7 +209,7 @@ TEST(Recording, CutAnywhereReadsAsTheStartOfTheWhole)
         EXPECT_TRUE(std::equal(steps.begin(), steps.end(), all.begin())) << "cut at " << cut;
         // Only a line cut inside an item is reported; a lost line break loses nothing.
         if (cut == whole.size() || whole[cut - 1] == '\n' || whole[cut - 1] == '}') {
-            EXPECT_FALSE(part.damage) << "cut at " << cut << ": " << *part.damage;
+            EXPECT_FALSE(part.damage) << "cut at " << cut << ": " << part.damage->line();
         }
     }
 }

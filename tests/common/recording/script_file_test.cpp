@@ -19,7 +19,7 @@ namespace {
 
 std::size_t bytesRead(const std::string& path, std::size_t mostBytes)
 {
-    return readScriptFile(path, "keys file", mostBytes).size();
+    return readScriptFile(path, kKeysFile, mostBytes).size();
 }
 
 TEST(KeysFile, TakesUpToItsLimitAndRefusesPastIt)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace nalle {
+
+// A message for the player in Finnish and in English. It is shown on one line, Finnish
+// first as the help texts have it: "tuntematon valitsin --x / unknown option --x".
+struct TwoLanguages {
+    std::string finnish;
+    std::string english;
+
+    std::string line() const { return finnish + " / " + english; }
+};
+
+inline TwoLanguages operator+(TwoLanguages first, const TwoLanguages& second)
+{
+    first.finnish += second.finnish;
+    first.english += second.english;
+    return first;
+}
+
+// A part the same in both languages: a quoted value, a number, an option's name.
+inline TwoLanguages operator+(TwoLanguages first, std::string_view same)
+{
+    first.finnish += same;
+    first.english += same;
+    return first;
+}
+
+inline TwoLanguages operator+(std::string_view same, const TwoLanguages& second)
+{
+    return TwoLanguages{std::string(same), std::string(same)} + second;
+}
+
+// A line already in both languages, "suomeksi / in English", as its two parts; a line
+// without the separator is the same in both.
+inline TwoLanguages splitLine(std::string_view line)
+{
+    const std::size_t separator = line.find(" / ");
+    if (separator == std::string_view::npos) return TwoLanguages{std::string(line), std::string(line)};
+    return TwoLanguages{std::string(line.substr(0, separator)), std::string(line.substr(separator + 3))};
+}
+
+// What the system said of a failed call (errno), in both languages; the English is the
+// system's own text.
+TwoLanguages systemError(int error);
+
+// An error whose message the player reads: what() is the one line in both languages.
+class PlayerError : public std::runtime_error {
+public:
+    explicit PlayerError(TwoLanguages message) : std::runtime_error(message.line()), message_(std::move(message)) {}
+
+    const TwoLanguages& message() const { return message_; }
+
+private:
+    TwoLanguages message_;
+};
+
+}  // namespace nalle
