@@ -82,7 +82,7 @@ void EventPump::saveShot()
         std::error_code noName;
         if (folder.empty()) folder = std::filesystem::current_path(noName);
         std::string path = saveScreenshot(screen_, folder);
-        std::fprintf(stderr, "nalle: tallennettu / saved %s\n", path.c_str());
+        std::fprintf(stderr, "nalle: kuva tallennettu / saved %s\n", path.c_str());
         // The player looks at the window, not at a terminal.
         const char* home = std::getenv("HOME");
         display_.setTitleNote("kuva tallennettu: " + pathForTitle(path, home ? home : ""), true);

@@ -45,7 +45,7 @@ void Speaker::open()
     std::string error;
     device_ = openDevice(obtained, error);
     if (device_ == 0) {
-        std::fprintf(stderr, "nalle: ei ääntä (%s); peli jatkuu äänettä / no sound (%s); playing silently\n",
+        std::fprintf(stderr, "nalle: ei ääntä (%s), peli jatkuu hiljaa / no sound (%s); playing silently\n",
                      error.c_str(), error.c_str());
         return;
     }

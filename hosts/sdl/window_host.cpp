@@ -35,7 +35,9 @@ void WindowHost::waitForInput()
     feedReplay(Clock::now());
     if (!keys_.empty()) return;
     if (replay_ && replay_->allKeysQueued() && !replayEndSaid_) {
-        std::fputs("nalle: the recording has played to its end; Esc or closing the window stops\n", stderr);
+        std::fputs("nalle: tallenne on toistettu loppuun; Esc tai ikkunan sulkeminen lopettaa"
+                   " / the recording has played to its end; Esc or closing the window stops\n",
+                   stderr);
         replayEndSaid_ = true;
     }
     // While the game shows something new, it gets control back every display frame to go

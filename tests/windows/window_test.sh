@@ -40,7 +40,7 @@ done
 [ -n "$shot" ] || fail "F12 saved no nalle-*.png in $pictures: $(cat "$work_dir/cli.err")"
 "$compare_tool" "$shot" title.png || fail "the F12 shot is not the title screen"
 shot_name=$(basename "$shot")
-grep -qF 'nalle: tallennettu / saved C:\users\Käyttäjä\Pictures\'"$shot_name" "$work_dir/cli.err" ||
+grep -qF 'nalle: kuva tallennettu / saved C:\users\Käyttäjä\Pictures\'"$shot_name" "$work_dir/cli.err" ||
     fail "stderr does not name the shot: $(cat "$work_dir/cli.err")"
 echo 'ok: F12 saved C:\users\Käyttäjä\Pictures\'"$shot_name"
 
