@@ -28,7 +28,7 @@ if(NALLE_SCREENSHOT_URL)
     string(CONCAT NALLE_METAINFO_SCREENSHOTS
         "  <screenshots>\n"
         "    <screenshot type=\"default\">\n"
-        "      <caption>Kierros kesken: annettu KABUL, valtion nimestä löytynyt jo neljä kirjainta</caption>\n"
+        "      <caption>Kierros kesken: kysytty KABUL, valtion nimestä on löytynyt neljä kirjainta</caption>\n"
         "      <caption xml:lang=\"en\">A round in play: KABUL asked, four letters of AFGANISTAN found</caption>\n"
         "      <image type=\"source\" width=\"640\" height=\"480\">${url}</image>\n"
         "    </screenshot>\n"
