@@ -60,7 +60,7 @@ const nallePage = {
 
   // Muted sounds still take their time: the game's pace does not change.
   sound(frequency, seconds) {
-    if (!audio || audio.state !== 'running') return;
+    if (!soundOn()) return;
     const start = Math.max(audio.currentTime, soundsEnd);
     soundsEnd = start + seconds;
     if (frequency <= 0 || seconds <= 0) return;

@@ -3,6 +3,7 @@ const kVolume = 1 / 8;  // an eighth of full scale, as the native hosts' square 
 let audio = null;
 let speaker = null;  // the gain every sound goes through: 0 when muted
 let soundsEnd = 0;   // audio time when the sounds handed over so far have ended
+let resuming = false;  // the person's key asked the sound to start, and it is starting
 
 function startAudio() {
   const AudioContext = window.AudioContext || window.webkitAudioContext;
@@ -12,7 +13,17 @@ function startAudio() {
     speaker.gain.value = nallePage.muted ? 0 : 1;
     speaker.connect(audio.destination);
   }
-  if (audio && audio.state === 'suspended') audio.resume();
+  // Some browsers (Firefox) start a sound made on a key press a moment later: what the game
+  // sounds meanwhile waits on the sound's own time line, which has not moved yet.
+  if (audio && audio.state === 'suspended' && !resuming) {
+    resuming = true;
+    audio.resume().catch(() => {}).finally(() => { resuming = false; });
+  }
+}
+
+// Whether a sound given now is heard.
+function soundOn() {
+  return audio !== null && (audio.state === 'running' || resuming);
 }
 
 function setMuted(muted, keep = true) {
