@@ -12,6 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
 
+import { cutScreenshot } from './screen_image.mjs';
 import { serveFolder } from './static_server.mjs';
 
 export const kClock = '12:00:00.00';
@@ -158,23 +159,14 @@ export async function settle(page) {
     null, { timeout: kSettleMilliseconds, polling: 20 });
 }
 
-// What the person sees of the canvas, in device pixels. (The screenshot is cut here, in the
-// page: a clip of a fractional CSS size comes back a device pixel larger or smaller.)
+// What the person sees of the canvas, in device pixels.
 export async function canvasScreenshot(page) {
-  const whole = await page.screenshot();
-  const base64 = await page.evaluate(async (png) => {
-    const image = new Image();
-    image.src = 'data:image/png;base64,' + png;
-    await image.decode();
-    const ratio = image.width / window.innerWidth;
-    const box = document.getElementById('screen').getBoundingClientRect();
-    const cut = document.createElement('canvas');
-    cut.width = Math.round(box.width * ratio);
-    cut.height = Math.round(box.height * ratio);
-    cut.getContext('2d').drawImage(image, -Math.round(box.left * ratio), -Math.round(box.top * ratio));
-    return cut.toDataURL('image/png').split(',')[1];
-  }, whole.toString('base64'));
-  return Buffer.from(base64, 'base64');
+  const shot = await page.screenshot();
+  const { box, width } = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { box: { left: r.left, top: r.top, width: r.width, height: r.height }, width: window.innerWidth };
+  });
+  return cutScreenshot(shot, box, width);
 }
 
 // A file name for a step's pictures: its number and its words.

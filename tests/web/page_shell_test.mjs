@@ -247,7 +247,7 @@ for (const [label, contextOptions, sizes] of kViewports) {
     assert.equal(layout.userSelect, 'none', 'the page text can be selected');
     const expected = headlessRun({ nalle: options.nalle, keys: '{ENTER}{ENTER}vax', clock: kClock, folder: options.out,
       name: `layout-${name}` });
-    const seen = await compareWithRunner(run.imagePage, await canvasScreenshot(page), expected.png);
+    const seen = compareWithRunner(await canvasScreenshot(page), expected.png);
     assert.equal(seen.count, 0, `${label}: the canvas is not the runner's screen scaled sharp`);
 
     await t.test('the keyboard hides and shows, and the picture fits again each time', async () => {
@@ -355,7 +355,7 @@ async function playAgainToTitle(page, press, name) {
   await page.waitForFunction(({ games, waits }) => nallePage.games === games + 1 && nallePage.waits > waits, before);
   await settle(page);
   const title = headlessRun({ nalle: options.nalle, keys: '', clock: kClock, folder: options.out, name });
-  return (await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png)).count;
+  return (compareWithRunner(await canvasScreenshot(page), title.png)).count;
 }
 
 test('after one visit the page loads and plays with the network off', async () => {
@@ -372,7 +372,7 @@ test('after one visit the page loads and plays with the network off', async () =
   }
   const expected = headlessRun({ nalle: options.nalle, keys: '{ENTER}{ENTER}v', clock: kClock, folder: options.out,
     name: 'offline' });
-  const seen = await compareWithRunner(run.imagePage, await canvasScreenshot(page), expected.png);
+  const seen = compareWithRunner(await canvasScreenshot(page), expected.png);
   assert.equal(seen.count, 0, 'the page played offline is not the runner\'s game');
   // Seven wrong letters lose the game; Esc at "1 = UUSI PELI" ends it, and with no network
   // and no server "Pelaa uudelleen" still gives a fresh game at the title.
@@ -449,7 +449,7 @@ test('the program loads packed, and as it is wherever the packed one cannot be u
       await page.goto(`${server.url}?clock=${kClock}`);
       assert.deepEqual(await programFetched(page), fetched);
       await settle(page);
-      const seen = await compareWithRunner(run.imagePage, await canvasScreenshot(page), title.png);
+      const seen = compareWithRunner(await canvasScreenshot(page), title.png);
       assert.equal(seen.count, 0, `${name}: the page is not at the runner's title`);
       assert.deepEqual(errors, []);
       await context.close();

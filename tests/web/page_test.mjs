@@ -44,7 +44,7 @@ async function assertSameAsRunner(page, keys, name) {
   const shot = await canvasScreenshot(page);
   fs.writeFileSync(path.join(options.out, `${name}-page.png`), shot);
   const expected = headlessRun({ nalle: options.nalle, keys, clock: kClock, folder: options.out, name });
-  const result = await compareWithRunner(run.imagePage, shot, expected.png);
+  const result = compareWithRunner(shot, expected.png);
   assert.deepEqual([result.runnerWidth, result.runnerHeight], [320, 200]);
   assert.equal(result.count, 0, `${result.count} of ${result.width}x${result.height} canvas pixels differ ` +
     `from the runner's screen scaled sharp, the first at ${result.first} (worst by ${result.worst})`);
@@ -74,7 +74,7 @@ test('a lost game tapped on the on-screen keyboard of a phone upright (360x640)'
     assert.equal(await page.evaluate(() => nallePage.message), '');
     // The canvas itself (the line and the button over it are the page's).
     const canvas = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png').split(',')[1]);
-    assert.ok(await isDark(run.imagePage, Buffer.from(canvas, 'base64')), 'the screen is not dark');
+    assert.ok(isDark(Buffer.from(canvas, 'base64')), 'the screen is not dark');
     assert.match(await page.locator('#status-text').textContent(), /^Peli päättyi\./);
   });
   await t.test('"Pelaa uudelleen" starts a fresh game at the title, in place', async () => {

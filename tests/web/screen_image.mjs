@@ -1,6 +1,8 @@
 // The canvas as seen on the screen against the runner's 320x200 picture scaled sharp to the
 // same size: each canvas pixel must be the runner's pixels it covers, each in the part it
-// covers (the window's scaling rule). PNGs are decoded in a browser page.
+// covers (the window's scaling rule).
+import { cut, decodePng, encodePng } from './png.mjs';
+
 export const kWidth = 320;
 export const kHeight = 200;
 
@@ -27,67 +29,72 @@ async function withDecoder(page) {
   });
 }
 
-// Compares a screenshot of the canvas with the runner's picture; returns
+// Compares a screenshot of the canvas with the runner's picture (PNGs); returns
 // { width, height, runnerWidth, runnerHeight, count, first, worst } where count is the number
 // of canvas pixels off by more than rounding, first the first of them as [x, y], worst the
 // largest difference of a channel.
-export async function compareWithRunner(imagePage, shotPng, runnerPng) {
-  await withDecoder(imagePage);
-  return imagePage.evaluate(async ({ shot, runner, rounding }) => {
-    const decode = window.nalleDecodePng;
-    // For each output pixel along an axis: the first source pixel it covers and the part of
-    // the output pixel that the first covers (the rest is the next source pixel's).
-    function taps(outputSize, sourceSize) {
-      const step = sourceSize / outputSize;
-      const result = [];
-      for (let i = 0; i < outputSize; ++i) {
-        const from = i * step;
-        const first = Math.min(Math.floor(from), sourceSize - 1);
-        const part = first + 1 < sourceSize && from + step > first + 1 ? (first + 1 - from) / step : 1;
-        result.push([first, part]);
-      }
-      return result;
+export function compareWithRunner(shotPng, runnerPng) {
+  return compareDecoded(decodePng(shotPng), decodePng(runnerPng));
+}
+
+// The same for decoded pictures ({ width, height, data } as RGBA).
+export function compareDecoded(seen, wanted) {
+  // For each output pixel along an axis: the first source pixel it covers and the part of
+  // the output pixel that the first covers (the rest is the next source pixel's).
+  function taps(outputSize, sourceSize) {
+    const step = sourceSize / outputSize;
+    const result = [];
+    for (let i = 0; i < outputSize; ++i) {
+      const from = i * step;
+      const first = Math.min(Math.floor(from), sourceSize - 1);
+      const part = first + 1 < sourceSize && from + step > first + 1 ? (first + 1 - from) / step : 1;
+      result.push([first, part]);
     }
-    const seen = await decode(shot);
-    const wanted = await decode(runner);
-    const columns = taps(seen.width, wanted.width);
-    const rows = taps(seen.height, wanted.height);
-    let count = 0;
-    let first = null;
-    let worst = 0;
-    for (let y = 0; y < seen.height; ++y) {
-      const [row, rowPart] = rows[y];
-      for (let x = 0; x < seen.width; ++x) {
-        const [column, columnPart] = columns[x];
-        for (let channel = 0; channel < 3; ++channel) {
-          const at = (r, c) => wanted.data[(Math.min(r, wanted.height - 1) * wanted.width +
-            Math.min(c, wanted.width - 1)) * 4 + channel];
-          const upper = at(row, column) * columnPart + at(row, column + 1) * (1 - columnPart);
-          const lower = at(row + 1, column) * columnPart + at(row + 1, column + 1) * (1 - columnPart);
-          const expected = upper * rowPart + lower * (1 - rowPart);
-          const difference = Math.abs(seen.data[(y * seen.width + x) * 4 + channel] - expected);
-          worst = Math.max(worst, difference);
-          if (difference > rounding) {
-            if (count === 0) first = [x, y];
-            ++count;
-            break;
-          }
+    return result;
+  }
+  const columns = taps(seen.width, wanted.width);
+  const rows = taps(seen.height, wanted.height);
+  let count = 0;
+  let first = null;
+  let worst = 0;
+  for (let y = 0; y < seen.height; ++y) {
+    const [row, rowPart] = rows[y];
+    for (let x = 0; x < seen.width; ++x) {
+      const [column, columnPart] = columns[x];
+      for (let channel = 0; channel < 3; ++channel) {
+        const at = (r, c) => wanted.data[(Math.min(r, wanted.height - 1) * wanted.width +
+          Math.min(c, wanted.width - 1)) * 4 + channel];
+        const upper = at(row, column) * columnPart + at(row, column + 1) * (1 - columnPart);
+        const lower = at(row + 1, column) * columnPart + at(row + 1, column + 1) * (1 - columnPart);
+        const expected = upper * rowPart + lower * (1 - rowPart);
+        const difference = Math.abs(seen.data[(y * seen.width + x) * 4 + channel] - expected);
+        worst = Math.max(worst, difference);
+        if (difference > kRounding) {
+          if (count === 0) first = [x, y];
+          ++count;
+          break;
         }
       }
     }
-    return { width: seen.width, height: seen.height, runnerWidth: wanted.width, runnerHeight: wanted.height,
-      count, first, worst: Math.round(worst) };
-  }, { shot: shotPng.toString('base64'), runner: runnerPng.toString('base64'), rounding: kRounding });
+  }
+  return { width: seen.width, height: seen.height, runnerWidth: wanted.width, runnerHeight: wanted.height,
+    count, first, worst: Math.round(worst) };
+}
+
+// What a screenshot of the whole viewport (viewportWidth CSS pixels wide) shows of the box
+// { left, top, width, height } in CSS pixels, as a PNG in device pixels.
+export function cutScreenshot(shotPng, box, viewportWidth) {
+  const shot = decodePng(shotPng);
+  const ratio = shot.width / viewportWidth;
+  return encodePng(cut(shot, [Math.round(box.left * ratio), Math.round(box.top * ratio), Math.round(box.width * ratio),
+    Math.round(box.height * ratio)]));
 }
 
 // Whether every pixel of a PNG is black.
-export async function isDark(imagePage, png) {
-  await withDecoder(imagePage);
-  return imagePage.evaluate(async (base64) => {
-    const { data } = await window.nalleDecodePng(base64);
-    for (let i = 0; i < data.length; i += 4) if (data[i] || data[i + 1] || data[i + 2]) return false;
-    return true;
-  }, png.toString('base64'));
+export function isDark(png) {
+  const { data } = decodePng(png);
+  for (let i = 0; i < data.length; i += 4) if (data[i] || data[i + 1] || data[i + 2]) return false;
+  return true;
 }
 
 // Decodes a PNG in the given (blank) page and reads each game pixel at the centre of the
