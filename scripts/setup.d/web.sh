@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The web page's end-to-end test drives Chromium with playwright-core, pinned in
-# tests/web/package-lock.json. Debian's chromium is used; Playwright downloads no browser.
+# The web page's end-to-end tests drive Chromium with playwright-core and Firefox with
+# puppeteer-core, pinned in tests/web/package-lock.json. Debian's chromium and firefox-esr
+# are used; neither downloads a browser.
 # Debian's nodejs comes without npm: where npm is missing, Debian's npm package brings it.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/../.." && pwd)
