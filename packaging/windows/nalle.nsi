@@ -1,7 +1,7 @@
 ; The Windows installer, nalle-VERSION-setup.exe, made by scripts/build_windows.sh with
 ; Debian's NSIS from the same folder the zip is made of:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DSTAGE=FOLDER -DICON=nalle.ico
-;            -DSIZE_KB=N -DOUTFILE=nalle-1.0.0-setup.exe nalle.nsi
+;   makensis -INPUTCHARSET UTF8 -DVERSION=VERSION -DSTAGE=FOLDER -DICON=nalle.ico
+;            -DSIZE_KB=N -DOUTFILE=nalle-VERSION-setup.exe nalle.nsi
 ; For the current user, without administrator rights: the program into
 ; %LOCALAPPDATA%\Programs\Nalle, an entry in the user's Start menu and in the list of
 ; installed apps, with an uninstaller. /S installs (and uninstalls) without a word.
