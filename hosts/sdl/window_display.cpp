@@ -55,7 +55,8 @@ int keepWindowDrawable(void* userdata, SDL_Event* event)
 
 }  // namespace
 
-WindowDisplay::WindowDisplay(const WindowOptions& options) : title_(!options.replayPath.empty())
+WindowDisplay::WindowDisplay(const WindowOptions& options, const std::string& places)
+    : title_(!options.replayPath.empty(), places)
 {
     PixelSize desktop = desktopUsableSize();
     int scale = fittingScale(options.scale, desktop);

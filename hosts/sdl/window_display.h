@@ -20,7 +20,8 @@ namespace nalle {
 class WindowDisplay {
 public:
     // Throws std::runtime_error when no window can be made.
-    explicit WindowDisplay(const WindowOptions& options);
+    // The title names the set of places the games ask (empty: every place).
+    WindowDisplay(const WindowOptions& options, const std::string& places);
     ~WindowDisplay();
     WindowDisplay(const WindowDisplay&) = delete;
     WindowDisplay& operator=(const WindowDisplay&) = delete;

@@ -179,7 +179,7 @@ int playInWindow(const WindowOptions& options, WindowRecording& recording, const
         sayFailure(*problem);
         return kExitFailure;
     }
-    WindowDisplay display(options);
+    WindowDisplay display(options, places.name);
     Speaker speaker(options.mute);
     Screen screen;
     KeyQueue keys;

@@ -13,6 +13,7 @@ void WindowTitle::note(std::string text, Clock::time_point until)
 std::string WindowTitle::text(Clock::time_point now) const
 {
     std::string title = replaying_ ? "Nalle – toisto" : "Nalle";
+    if (!places_.empty()) title += " – " + places_;
     if (!note_.empty() && now < noteUntil_) title += " – " + note_;
     return title;
 }

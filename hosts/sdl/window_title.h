@@ -2,18 +2,24 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 namespace nalle {
 
-// What the window's title says: "Nalle", or "Nalle – toisto" while a recording plays, and
-// after it a note: one that goes by itself after a while (a shot saved), or one that stays
-// until the next note (a shot that failed).
+// What the window's title says: "Nalle", or "Nalle – toisto" while a recording plays, then
+// the set of places the games ask when they do not ask every place ("Nalle – eurooppa",
+// "Nalle – harjoittele": the name only, never the places), and after it a note: one that
+// goes by itself after a while (a shot saved), or one that stays until the next note (a
+// shot that failed).
 class WindowTitle {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration kShortNote = std::chrono::seconds(2);
 
-    explicit WindowTitle(bool replaying) : replaying_(replaying) {}
+    explicit WindowTitle(bool replaying, std::string places = {})
+        : replaying_(replaying), places_(std::move(places))
+    {
+    }
 
     // Shows the note until the time given; an empty note clears the last.
     void note(std::string text, Clock::time_point until = Clock::time_point::max());
@@ -23,6 +29,7 @@ public:
 
 private:
     bool replaying_;
+    std::string places_;
     std::string note_;
     Clock::time_point noteUntil_ = Clock::time_point::max();
 };

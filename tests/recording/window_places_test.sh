@@ -47,6 +47,9 @@ set_word=$(sed -n 's/^{RECORDING 1 nalle [^ ]* [0-9:.]* places=\([a-z,]*:[0-9,]*
 name=${set_word%%:*}
 numbers=" $(tr ',' ' ' <<<"${set_word#*:}") "
 echo "ok: the recording keeps the set $name:${numbers// /,}"
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Nalle – $name" ] || fail "the window's title is '$title', not 'Nalle – $name'"
+echo "ok: the window's title names the set: $title"
 for place in $missed; do
     [[ "$numbers" == *" $place "* ]] || fail "the practice set has not the missed place $place: $header"
 done

@@ -16,6 +16,8 @@ TEST(WindowTitle, NamesTheGameAndAReplay)
     EXPECT_EQ(WindowTitle(false).text(kStart), "Nalle");
     EXPECT_EQ(WindowTitle(true).text(kStart), "Nalle – toisto");
     EXPECT_EQ(WindowTitle(false).nextChange(kStart), kNever);
+    EXPECT_EQ(WindowTitle(false, "eurooppa,afrikka").text(kStart), "Nalle – eurooppa,afrikka");
+    EXPECT_EQ(WindowTitle(true, "harjoittele").text(kStart), "Nalle – toisto – harjoittele");
 }
 
 TEST(WindowTitle, ABriefNoteGoesByItself)
