@@ -53,7 +53,7 @@ PlaceChoice chosenPlaces(const HeadlessOptions& options, const KeyScript& script
         try {
             request = readPlacesRequest(*options.places);
         } catch (const PlaceChoiceError& error) {
-            throw OptionError(TwoLanguages{"--places: ", ""} + splitLine(error.what()));
+            throw OptionError("--places: " + error.message());
         }
     }
     const bool practice = request && request->kind == PlacesRequest::Kind::Practice;

@@ -164,7 +164,9 @@ PlaceChoice chosenPlaces(const WindowOptions& options, const WindowRecording& re
     case PlacesRequest::Kind::Regions: return regionChoice(request.regions);
     case PlacesRequest::Kind::Practice: break;
     }
-    if (!readKept) throw PlaceChoiceError("harjoittele: this program cannot read kept games");
+    if (!readKept)
+        throw PlaceChoiceError({"harjoittele: tämä ohjelma ei osaa lukea tallessa olevia pelejä",
+                                "harjoittele: this program cannot read kept games"});
     // No folder, or one with no game yet: practice starts from places never asked.
     const std::optional<std::filesystem::path> folder = historyFolderHere();
     return practiceChoice(folder ? readKept(*folder) : std::vector<GameSummary>{});

@@ -71,7 +71,7 @@ std::variant<bool, WindowOptionError> placesOption(const std::vector<std::string
         try {
             readPlacesRequest(places);
         } catch (const PlaceChoiceError& refused) {
-            return WindowOptionError{(TwoLanguages{std::string(name) + ": ", ""} + splitLine(refused.what())).line()};
+            return WindowOptionError{(std::string(name) + ": " + refused.message()).line()};
         }
         return true;
     }

@@ -14,6 +14,7 @@ printf '{RECORDING 2 nalle 9.9.9 12:00:00.00}\n{ENTER}\n' >"$work/format2.rec"
 printf 'no recording\n' >"$work/plain.txt"
 printf '{RECORDING 1 nalle 1.0.0 12:00:00.00\n{ENTER}\n' >"$work/header.rec"
 printf '{RECORDING 1 nalle 1.0.0 12:00:00.00}\n{@1.000}{ENTER}\n{@2.000}{FOO}\n' >"$work/damaged.rec"
+printf '{RECORDING 1 nalle 1.0.0 12:00:00.00 places=aasia:26,27}\n{ENTER}\n' >"$work/small.rec"
 mkdir "$work/folder"
 
 # what | a part of the Finnish | a part of the English | the arguments (% is the work
@@ -58,7 +59,13 @@ runner: recording without its first line|tallenne: ensimmäinen rivi|recording: 
 runner: damaged recording|rivi 3 on vioittunut|line 3 is damaged|--headless --keys-file %/damaged.rec
 runner: output in a missing folder|ei voi kirjoittaa tiedostoon|cannot write|--headless --screen %/no/such/out.png
 runner: output a folder|se on kansio|is a folder|--headless --text %/folder
+runner: unknown set of places|--places: tuntematon paikkajoukko 'pohjola'|--places: unknown set of places 'pohjola'|--headless --places pohjola
+runner: practice with regions|--places: harjoittele käy vain yksin|--places: harjoittele goes alone|--headless --places harjoittele,aasia
+runner: practice without kept games|--places harjoittele tarvitsee valitsimen --history|--places harjoittele needs --history DIR|--headless --places harjoittele
+runner: kept games not a folder|ei ole kansio|is no folder|--headless --places harjoittele --history %/none
+runner: a recorded set too small|paikkaa on liian vähän|places are too few for a whole game|--headless --keys-file %/small.rec
 window: unknown option|tuntematon valitsin|unknown option|--bogus
+window: unknown set of places|--paikat: tuntematon paikkajoukko|--paikat: unknown set of places|--paikat pohjola
 window: stray argument|odottamaton argumentti|unexpected argument|game.bas
 window: scale out of range|--scale haluaa kokonaisluvun|--scale wants a whole number|--scale 0
 window: scale without a number|--scale tarvitsee luvun|--scale needs a number|--scale

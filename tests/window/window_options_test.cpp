@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, RefusedOptions,
                                          RefusedCase{{"--record", "a", "--replay", "b"}, "cannot be given together"},
                                          RefusedCase{{"--paikat"}, "--paikat needs names of places"},
                                          RefusedCase{{"--places="}, "--places needs names of places"},
-                                         RefusedCase{{"--paikat", "pohjola"}, "--paikat: tuntematon paikkojen joukko / unknown"},
+                                         RefusedCase{{"--paikat", "pohjola"}, "--paikat: tuntematon paikkajoukko"},
                                          RefusedCase{{"--places", "aasia,harjoittele"}, "--places: harjoittele"},
                                          RefusedCase{{"--paikat", "aasia", "--places", "afrikka"}, "given twice"},
                                          RefusedCase{{"--paikat", "aasia", "--replay", "b"}, "cannot be given together"}));

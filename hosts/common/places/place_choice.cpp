@@ -31,8 +31,10 @@ std::optional<Continent> regionNamed(std::string_view name)
 
 [[noreturn]] void unknownName(std::string_view value)
 {
-    throw PlaceChoiceError("tuntematon paikkojen joukko / unknown set of places '" + shownValue(value) +
-                           "': valitse / choose " + placesChoiceNames() + " (alueita pilkuin / regions with commas: eurooppa,aasia)");
+    const std::string quoted = "'" + shownValue(value) + "'";
+    throw PlaceChoiceError(TwoLanguages{"tuntematon paikkajoukko ", "unknown set of places "} + quoted +
+                           TwoLanguages{": valitse ", ": choose "} + placesChoiceNames() +
+                           TwoLanguages{" (alueita pilkuin: eurooppa,aasia)", " (regions with commas: eurooppa,aasia)"});
 }
 
 int squaredDistance(const PlaceRecord& a, const PlaceRecord& b)
@@ -93,7 +95,8 @@ PlacesRequest readPlacesRequest(std::string_view value)
         at = comma + 1;
     }
     if (practice && parts > 1)
-        throw PlaceChoiceError("harjoittele käy vain yksin / practice goes alone, not with regions: '" +
+        throw PlaceChoiceError(TwoLanguages{"harjoittele käy vain yksin, ei alueiden kanssa: '",
+                                            "harjoittele goes alone, not with regions: '"} +
                                shownValue(value) + "'");
     if (practice) {
         request.kind = PlacesRequest::Kind::Practice;
@@ -126,12 +129,16 @@ PlaceChoice recordedChoice(const RecordedPlaces& recorded)
 {
     for (int place : recorded.numbers)
         if (place < 1 || place > kPlaceCount)
-            throw PlaceChoiceError("recording: place " + std::to_string(place) + " is not in the table of " +
-                                   std::to_string(kPlaceCount));
+            throw PlaceChoiceError(TwoLanguages{"tallenne: paikkaa ", "recording: place "} + std::to_string(place) +
+                                   TwoLanguages{" ei ole " + std::to_string(kPlaceCount) + " paikan taulukossa",
+                                                " is not in the table of " + std::to_string(kPlaceCount)});
     PlaceChoice choice{recorded.name, PlaceSet::of(recorded.numbers)};
     if (choice.places.size() < kPlacesInWholeGame)
-        throw PlaceChoiceError("recording: " + std::to_string(choice.places.size()) +
-                               " places are too few for a whole game of " + std::to_string(kPlacesInWholeGame));
+        throw PlaceChoiceError(TwoLanguages{"tallenne: ", "recording: "} + std::to_string(choice.places.size()) +
+                               TwoLanguages{" paikkaa on liian vähän kokonaiseen " +
+                                                std::to_string(kPlacesInWholeGame) + " paikan peliin",
+                                            " places are too few for a whole game of " +
+                                                std::to_string(kPlacesInWholeGame)});
     return choice;
 }
 

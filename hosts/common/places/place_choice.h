@@ -10,13 +10,14 @@
 #include "place_continents.h"
 #include "place_set.h"
 #include "recording/key_script.h"
+#include "text/two_languages.h"
 
 namespace nalle {
 
 // A set of places that cannot be had as asked; the message is one line, Finnish first.
-class PlaceChoiceError : public std::runtime_error {
+class PlaceChoiceError : public PlayerError {
 public:
-    using std::runtime_error::runtime_error;
+    using PlayerError::PlayerError;
 };
 
 // The places a play's games ask, and the name they were chosen by.
