@@ -164,7 +164,8 @@ std::string windowUsage()
            "                / record the game into FILE as it is played\n"
            "  --replay FILE toista tallenne omassa tahdissaan (Esc lopettaa)\n"
            "                / play a recording back at its own pace (Esc stops)\n"
-           "  --paikat NIMET kysyttävät paikat / the places the games ask (also --places):\n" +
+           "  --paikat NIMET\n"
+           "                kysyttävät paikat / the places the games ask (also --places):\n" +
            placesChoices(16) +
            "  --no-history  älä pidä pelejä tallessa / keep no games (they are kept in\n"
 #ifdef _WIN32
