@@ -4,6 +4,7 @@
 #   test.sh           everything
 #   test.sh --quick   the unit and game tests alone (ctest labels unit and game), in seconds
 #                     on a built tree; the set-up runs only when nothing is built yet
+# JOBS=N runs N jobs at once (all the machine's cores by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/test"
@@ -16,7 +17,7 @@ esac
 if ! $quick || [ ! -e "$build/CMakeCache.txt" ]; then
     bash "$root/scripts/setup.sh"
 fi
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DNALLE_SANITIZE=ON
 cmake --build "$build" -j"$jobs"
 if $quick; then
