@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "draw_commands.h"
+#include "exit_codes.h"
 #include "figures.h"
 #include "game.h"
 #include "headless_host.h"
@@ -104,7 +105,7 @@ int main(int argc, char** argv)
     using namespace nalle::testing;
     if (argc != 3) {
         std::fputs("usage: nalle_work_driver scene|map|won|lost COUNT | script won|lost\n", stderr);
-        return 2;
+        return nalle::kExitBadInput;
     }
     const std::string_view work = argv[1];
     if (work == "script") {
@@ -123,7 +124,7 @@ int main(int argc, char** argv)
         checksum = playGames(work == "won", count);
     } else {
         std::fputs("nalle_work_driver: unknown work\n", stderr);
-        return 2;
+        return nalle::kExitBadInput;
     }
     std::printf("%d\n", checksum);
     return 0;
