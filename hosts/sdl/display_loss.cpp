@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "exit_codes.h"
 #include "files/temporary_files.h"
 
 namespace nalle {
@@ -17,7 +18,7 @@ extern "C" int lostDisplay(Display*)
     removeTemporaryFiles();
     ssize_t ignored = write(STDERR_FILENO, kLine, sizeof kLine - 1);
     (void)ignored;
-    _exit(1);
+    _exit(kExitFailure);
 }
 
 // A window destroyed from outside (xdotool windowclose, say) leaves SDL drawing into one
@@ -27,7 +28,7 @@ extern "C" int protocolError(Display*, XErrorEvent* error)
 {
     if (error->error_code == BadWindow || error->error_code == BadDrawable) {
         removeTemporaryFiles();
-        _exit(0);
+        _exit(kExitDone);
     }
     return 0;
 }
