@@ -13,8 +13,8 @@ namespace nalle {
 bool makeFoldersPrivately(const std::filesystem::path& folder, std::error_code& error);
 
 // Makes the file new and opens it for writing, held so that removeUnlessHeld passes it
-// over until it is closed: -1 with errno EEXIST when the name is taken (a link included),
-// or -1 with another errno.
+// over until it is closed (where the file system can hold files): -1 with errno EEXIST
+// when the name is taken (a link included), or -1 with another errno.
 int createHeldFile(const std::filesystem::path& path);
 
 // Removes the file unless another program holds it open for writing (createHeldFile).
