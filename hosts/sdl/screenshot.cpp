@@ -46,7 +46,7 @@ std::string saveScreenshot(const Screen& screen, const std::filesystem::path& fo
         std::filesystem::create_directories(folder, error);
         if (error)
             throw PlayerError(TwoLanguages{"kansiota ", "cannot make the folder "} + shownValue(folder.string()) +
-                              TwoLanguages{" ei voi tehdä: ", ": "} + systemError(error.value()));
+                              TwoLanguages{" ei voi tehdä: ", ": "} + systemError(error));
     }
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

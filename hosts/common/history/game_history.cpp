@@ -9,6 +9,7 @@
 
 #include "history/kept_file.h"
 #include "text/shown_value.h"
+#include "text/two_languages.h"
 
 namespace nalle {
 
@@ -115,9 +116,9 @@ std::string stampOf(std::time_t started)
     return stamp;
 }
 
-void sayNotKept(const std::string& why)
+void sayNotKept(const TwoLanguages& why)
 {
-    std::fprintf(stderr, "nalle: pelejä ei pidetä tallessa (games not kept): %s\n", why.c_str());
+    std::fprintf(stderr, "nalle: %s\n", (TwoLanguages{"pelejä ei pidetä tallessa: ", "games not kept: "} + why).line().c_str());
 }
 
 }  // namespace
@@ -192,7 +193,8 @@ std::optional<HistoryRecording> startHistoryRecording(const fs::path& folder, st
 {
     std::error_code error;
     if (!makeFoldersPrivately(folder, error)) {
-        sayNotKept("cannot make " + shownValue(folder.string()) + ": " + error.message());
+        sayNotKept(TwoLanguages{"kansiota ", "cannot make "} + shownValue(folder.string()) +
+                   TwoLanguages{" ei voi tehdä: ", ": "} + systemError(error));
         return std::nullopt;
     }
     std::vector<KeptName> kept = keptNames(folder);
@@ -203,11 +205,12 @@ std::optional<HistoryRecording> startHistoryRecording(const fs::path& folder, st
         if (descriptor >= 0) return HistoryRecording{path, std::make_unique<RecordingFile>(descriptor, path.string())};
         // Another window took the number first: the next one.
         if (errno != EEXIST) {
-            sayNotKept("cannot write " + shownValue(path.string()) + ": " + std::strerror(errno));
+            sayNotKept(TwoLanguages{"ei voi kirjoittaa tiedostoon ", "cannot write "} + shownValue(path.string()) + ": " +
+                       systemError(errno));
             return std::nullopt;
         }
     }
-    sayNotKept("no free name in " + shownValue(folder.string()));
+    sayNotKept(TwoLanguages{"ei vapaata nimeä kansiossa ", "no free name in "} + shownValue(folder.string()));
     return std::nullopt;
 }
 

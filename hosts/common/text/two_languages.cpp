@@ -46,4 +46,10 @@ TwoLanguages systemError(int error)
     return TwoLanguages{finnish ? finnish : "järjestelmän virhe " + std::to_string(error), std::strerror(error)};
 }
 
+TwoLanguages systemError(const std::error_code& error)
+{
+    if (error.category() == std::generic_category()) return systemError(error.value());
+    return TwoLanguages{"järjestelmän virhe " + std::to_string(error.value()), error.message()};
+}
+
 }  // namespace nalle

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace nalle {
 
@@ -47,6 +48,9 @@ inline TwoLanguages splitLine(std::string_view line)
 // What the system said of a failed call (errno), in both languages; the English is the
 // system's own text.
 TwoLanguages systemError(int error);
+// The same for an error code of the C++ library: errno's where it is one, else the system's
+// own words beside a Finnish "järjestelmän virhe".
+TwoLanguages systemError(const std::error_code& error);
 
 // An error whose message the player reads: what() is the one line in both languages.
 class PlayerError : public std::runtime_error {
