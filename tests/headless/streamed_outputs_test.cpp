@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "files/output_file.h"
+#include "headless_host.h"
 #include "headless_outputs.h"
+#include "key_queue.h"
 #include "temp_folder.h"
 #include "wav_output.h"
 
@@ -110,6 +113,35 @@ TEST_P(StreamedPastTheBuffer, SoundArrivesWholeAndOnce)
 INSTANTIATE_TEST_SUITE_P(Places, StreamedPastTheBuffer,
                          ::testing::Values(Place{"Replaced", false}, Place{"WrittenInto", true}),
                          [](const ::testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
+
+// The runner's host hands its sound on in blocks of 16,384 samples: a sound of many
+// blocks, and pieces of every length about one, arrive as the same samples the host makes
+// when it keeps them itself.
+TEST(StreamedSound, BlocksAddUpToTheSoundKept)
+{
+    class Collected final : public HeadlessHost::SoundSink {
+    public:
+        void willReach(std::uint64_t samples) override { reached = samples; }
+        void add(std::span<const std::int16_t> samples) override { all.insert(all.end(), samples.begin(), samples.end()); }
+        std::uint64_t reached = 0;
+        std::vector<std::int16_t> all;
+    };
+    KeyQueue keysKept, keysStreamed;
+    HeadlessHost kept(keysKept, 0.0, true), streamed(keysStreamed, 0.0, true);
+    Collected sink;
+    streamed.streamSound(sink);
+    for (HeadlessHost* host : {&kept, &streamed}) {
+        host->delay(5000);  // 110,250 samples: six blocks and a part
+        for (double duration : {1.0, 13.5, 0.25, 40.0}) host->tone(440, duration);
+        host->delay(743);   // 16,383 samples
+        host->delay(1);
+        host->tone(37, 1);
+    }
+    ASSERT_GT(kept.samples().size(), 8 * 16384u);
+    EXPECT_EQ(sink.reached, kept.samples().size());
+    ASSERT_EQ(sink.all.size(), kept.samples().size());
+    EXPECT_TRUE(sink.all == kept.samples());
+}
 
 }  // namespace
 }  // namespace nalle
