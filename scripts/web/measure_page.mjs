@@ -9,8 +9,8 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import { tapKey } from '../../tests/web/page_keys.mjs';
-import { freshFirstPicture, kClock, kPhonePortrait, launchChromium, openGame, parseArguments, settle, summary }
-  from '../../tests/web/page_harness.mjs';
+import { freshFirstPicture, kClock, kPhonePortrait, launchChromium, openGame, parseArguments, settle, summary,
+  workerControls } from '../../tests/web/page_harness.mjs';
 import { serveFolder } from '../../tests/web/static_server.mjs';
 
 const argv = process.argv.slice(2);
@@ -38,6 +38,36 @@ function sizes() {
     total('to the first picture, unpacking', files.filter((f) => [...firstPicture, 'nalle.wasm.gz'].includes(f.file))),
     total('to the first picture, not unpacking', files.filter((f) => [...firstPicture, 'nalle.wasm'].includes(f.file))),
   ].join('\n');
+}
+
+// What a first visit transfers, from a server that gzips what it sends: a fresh browser at
+// the page's own address until the service worker keeps the files; the bytes the browser
+// received (headers and bodies, as the browser counts them) and the bodies the server sent.
+async function firstVisit(folder) {
+  const own = await serveFolder(folder, {}, { gzip: true });
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext(kPhonePortrait);
+    const received = [];
+    context.on('requestfinished', (request) => received.push(request.sizes().then((sizes) =>
+      ({ url: request.url(), bytes: sizes.responseHeadersSize + sizes.responseBodySize }))));
+    const page = await context.newPage();
+    await page.goto(own.url);
+    await settle(page);
+    await workerControls(page);
+    await page.waitForTimeout(500);
+    const sizes = await Promise.all(received);
+    const sent = own.sent.filter((file) => file.status === 200);
+    return {
+      received: sizes.reduce((sum, file) => sum + file.bytes, 0),
+      responses: sizes.length,
+      bodies: sent.reduce((sum, file) => sum + file.bytes, 0),
+      files: sent.map((file) => `${file.path} ${file.bytes}`).join(', '),
+    };
+  } finally {
+    await browser.close();
+    await own.close();
+  }
 }
 
 // Each run starts a new browser, so nothing is cached or warmed up; the time is from the
@@ -74,6 +104,9 @@ async function tapsToLetters(server) {
 const server = await serveFolder(options.page);
 try {
   console.log(`sizes of ${options.page}:\n${sizes()}`);
+  const visit = await firstVisit(options.page);
+  console.log(`a first visit, gzipped, until the worker keeps the files: ${visit.received} B received in ` +
+    `${visit.responses} responses; bodies sent ${visit.bodies} B: ${visit.files}`);
   console.log(`first frame after navigation start, fresh headless Chromium: ${summary(await firstFrames(server))}`);
   const taps = await tapsToLetters(server);
   console.log(`tap (touch event's time) to the letter on the canvas (360x640): ${summary(taps.times)}`);

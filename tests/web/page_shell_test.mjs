@@ -358,6 +358,21 @@ async function playAgainToTitle(page, press, name) {
   return (compareWithRunner(await canvasScreenshot(page), title.png)).count;
 }
 
+test('a first visit loads each file once: the worker keeps what the page has loaded', async () => {
+  const own = await serveFolder(options.page, {}, { gzip: true });
+  // As a player comes: the page's own address, nothing after it.
+  const { context, page, errors } = await openGame(run.browser, own.url, kPhonePortrait);
+  await installOffline(page);
+  await own.close();
+  const bodies = {};
+  for (const { path: file, status } of own.sent) if (status === 200) bodies[file] = (bodies[file] ?? 0) + 1;
+  const twice = Object.entries(bodies).filter(([, count]) => count > 1);
+  assert.deepEqual(twice, [], `files sent more than once: ${JSON.stringify(own.sent)}`);
+  assert.ok(bodies['/nalle.js'] && (bodies['/nalle.wasm.gz'] || bodies['/nalle.wasm']), JSON.stringify(bodies));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test('after one visit the page loads and plays with the network off', async () => {
   const ownServer = await serveFolder(options.page);
   const { context, page, errors } = await openGame(run.browser, `${ownServer.url}?clock=${kClock}`, kPhonePortrait);
