@@ -44,6 +44,8 @@ for file in recording.js page.js; do
     minify "$build/hosts/web/page/$file" "$scripts/$file"
 done
 node "$repo/scripts/web/inline_scripts.mjs" "$out/index.html" "$scripts/recording.js" "$scripts/page.js"
+# Its Content-Security-Policy names the hashes of what is inline in it now.
+node "$repo/scripts/web/content_policy.mjs" "$out/index.html"
 # The program packed as well: a browser that can unpack it (index.html) loads half the
 # bytes even from a server that sends files as they are. -n keeps builds byte for byte alike.
 gzip -9 -n -c "$out/nalle.wasm" > "$out/nalle.wasm.gz"

@@ -358,6 +358,32 @@ async function playAgainToTitle(page, press, name) {
   return (compareWithRunner(await canvasScreenshot(page), title.png)).count;
 }
 
+test('the page runs its own scripts alone (its Content-Security-Policy)', async () => {
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
+  await settle(page);
+  const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'( 'sha256-[A-Za-z0-9+/]+=*'){3};/);
+  assert.match(policy, /object-src 'none'; base-uri 'none'; form-action 'none'/);
+  // A script put into the page from outside, inline or from elsewhere, does not run.
+  const refused = await page.evaluate(async () => {
+    const violations = [];
+    document.addEventListener('securitypolicyviolation', (event) => violations.push(event.violatedDirective));
+    const inline = document.createElement('script');
+    inline.textContent = 'window.injected = true;';
+    document.body.appendChild(inline);
+    const foreign = document.createElement('script');
+    foreign.src = 'http://localhost:9/evil.js';
+    document.body.appendChild(foreign);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    return { injected: window.injected === true, violations };
+  });
+  assert.equal(refused.injected, false);
+  assert.deepEqual(refused.violations.map((directive) => directive.replace(/-elem$/, '')), ['script-src', 'script-src']);
+  await context.close();
+  // What the page itself does raised nothing (the policy's refusals are logged as errors).
+  assert.deepEqual(errors.filter((error) => !/evil\.js|injected|Content Security Policy/.test(error)), []);
+});
+
 test('a first visit loads each file once: the worker keeps what the page has loaded', async () => {
   const own = await serveFolder(options.page, {}, { gzip: true });
   // As a player comes: the page's own address, nothing after it.
