@@ -52,7 +52,7 @@ int runGame(const nalle::WebOptions& options)
         return nalle::kExitBadInput;
     }
     replaying = recording->replaying();
-    static nalle::WebSummary summary;
+    static nalle::WebSummary summary(recording->places().name);
     static nalle::Platform platform(screen, keyQueue, recording->host(), summary);
     static nalle::Game game(platform, recording->places().places);
     try {

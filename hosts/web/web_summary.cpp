@@ -21,9 +21,12 @@ std::int64_t monotonicMilliseconds()
 
 }  // namespace
 
-WebSummary::WebSummary()
-    : summarizer_(monotonicMilliseconds,
-                  [](const GameSummary& game) { nalle_page_game_summary(summaryLines(game).c_str()); })
+WebSummary::WebSummary(std::string placesName)
+    : summarizer_(monotonicMilliseconds, [placesName](const GameSummary& game) {
+          GameSummary named = game;
+          named.places = placesName;
+          nalle_page_game_summary(summaryLines(named).c_str());
+      })
 {
     nalle_page_kept_games(kPageGamesKept, kPageTextKept);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game_observer.h"
 #include "summary/game_summarizer.h"
 
@@ -11,7 +13,8 @@ namespace nalle {
 // in a round, for the marks on the on-screen keys.
 class WebSummary final : public GameObserver {
 public:
-    WebSummary();
+    // The games are asked from the set of places of this name (empty: every place).
+    explicit WebSummary(std::string placesName);
 
     void gameStarted(char mode) override;
     void roundStarted(int place) override;
