@@ -59,6 +59,8 @@ runner: recording without its first line|tallenne: ensimmäinen rivi|recording: 
 runner: damaged recording|rivi 3 on vioittunut|line 3 is damaged|--headless --keys-file %/damaged.rec
 runner: output in a missing folder|ei voi kirjoittaa tiedostoon|cannot write|--headless --screen %/no/such/out.png
 runner: output a folder|se on kansio|is a folder|--headless --text %/folder
+runner: unknown set of places|tuntematon paikkajoukko|unknown set of places|--headless --places pohjola
+runner: history without practice|--history luetaan vain|--history is read only|--headless --history %/folder
 runner: unknown set of places|--places: tuntematon paikkajoukko 'pohjola'|--places: unknown set of places 'pohjola'|--headless --places pohjola
 runner: practice with regions|--places: harjoittele käy vain yksin|--places: harjoittele goes alone|--headless --places harjoittele,aasia
 runner: practice without kept games|--places harjoittele tarvitsee valitsimen --history|--places harjoittele needs --history DIR|--headless --places harjoittele
@@ -72,6 +74,7 @@ window: scale without a number|--scale tarvitsee luvun|--scale needs a number|--
 window: record without a file|--record tarvitsee tiedoston nimen|--record needs a file name|--record
 window: record twice|--record annettu kahdesti|--record given twice|--record %/a --record %/b
 window: record and replay|eivät käy yhdessä|cannot be given together|--record %/a --replay %/b
+window: unknown set of places|tuntematon paikkajoukko|unknown set of places|--paikat pohjola
 window program: replay of a missing file|ei voi lukea tallennetta|cannot read recording|--replay %/none
 window program: replay of another format|tallenne: muoto 2|recording: format 2|--replay %/format2.rec
 window program: no display|ei näyttöä|no display to open a window on|--mute

@@ -36,15 +36,6 @@ inline TwoLanguages operator+(std::string_view same, const TwoLanguages& second)
     return TwoLanguages{std::string(same), std::string(same)} + second;
 }
 
-// A line already in both languages, "suomeksi / in English", as its two parts; a line
-// without the separator is the same in both.
-inline TwoLanguages splitLine(std::string_view line)
-{
-    const std::size_t separator = line.find(" / ");
-    if (separator == std::string_view::npos) return TwoLanguages{std::string(line), std::string(line)};
-    return TwoLanguages{std::string(line.substr(0, separator)), std::string(line.substr(separator + 3))};
-}
-
 // What the system said of a failed call (errno), in both languages; the English is the
 // system's own text.
 TwoLanguages systemError(int error);
