@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "files/end_signals.h"
+#include "text/utf16.h"
 #include "window_options.h"
 
 // The console program of the Windows build (nalle-cli.exe). It cannot become the window
@@ -27,14 +28,6 @@ DWORD windowProcess = 0;
 void sayProblem(const std::string& line)
 {
     std::fprintf(stderr, "nalle: %s\n", line.c_str());
-}
-
-std::wstring wide(const char* text)
-{
-    int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length > 0 ? length - 1 : 0), L'\0');
-    if (length > 1) MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), length);
-    return result;
 }
 
 // One argument as the C library's command-line reading gives it back unchanged.
@@ -102,7 +95,7 @@ int runWindowProgram(int argc, char** argv)
     appendQuoted(line, program);
     for (int i = 1; i < argc; ++i) {
         line += L' ';
-        appendQuoted(line, wide(argv[i]));
+        appendQuoted(line, utf16FromUtf8(argv[i]));
     }
     std::fflush(stdout);
     std::fflush(stderr);

@@ -14,6 +14,7 @@
 #include "files/end_signals.h"
 #include "files/temporary_files.h"
 #include "text/shown_value.h"
+#include "text/utf16.h"
 
 // The Windows form of output_file.cpp: every path is UTF-8 and goes to Windows' wide calls.
 // A regular file, or a name not there yet, is replaced whole through a temporary beside it;
@@ -25,15 +26,6 @@ namespace nalle {
 namespace {
 
 constexpr int kMostTries = 100;
-
-std::wstring wide(const std::string& text)
-{
-    if (text.empty()) return {};
-    int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), length);
-    return result;
-}
 
 // The errno that names a Windows error as the Linux build's message would.
 int errnoFor(DWORD error)
@@ -83,17 +75,14 @@ std::string folderPrefixOf(const std::string& path)
 // Windows compares names without regard to case; the full path the same way.
 std::string fullPath(const std::string& path)
 {
-    std::wstring name = wide(path);
+    std::wstring name = utf16FromUtf8(path);
     DWORD length = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
     if (length == 0) return path;
     std::wstring full(length, L'\0');
     length = GetFullPathNameW(name.c_str(), length, full.data(), nullptr);
     full.resize(length);
     CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
-    int bytes = WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(full.size()), nullptr, 0, nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, full.data(), static_cast<int>(full.size()), result.data(), bytes, nullptr, nullptr);
-    return result;
+    return utf8FromUtf16(full);
 }
 
 HANDLE handleOf(int descriptor)
@@ -148,7 +137,7 @@ HANDLE createNewFile(const std::string& start, DWORD flags, std::string& name)
     for (int attempt = 0; attempt < kMostTries; ++attempt) {
         name = start;
         for (int i = 0; i < 6; ++i) name += kLetters[letter(pick)];
-        HANDLE handle = CreateFileW(wide(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        HANDLE handle = CreateFileW(utf16FromUtf8(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL | flags, nullptr);
         if (handle != INVALID_HANDLE_VALUE) return handle;
         if (GetLastError() != ERROR_FILE_EXISTS) {
@@ -179,7 +168,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
         return;
     }
     if (path_.empty() || path_.back() == '/' || path_.back() == '\\') fail({"ei ole tiedoston nimi", "not a file name"});
-    const std::wstring name = wide(path_);
+    const std::wstring name = utf16FromUtf8(path_);
     DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) fail({"se on kansio", "is a folder"});
     target_ = path_;
@@ -261,7 +250,7 @@ void OutputFile::put()
     int closed = _close(descriptor_);
     descriptor_ = -1;
     if (closed != 0) fail(systemError(errno));
-    if (!MoveFileExW(wide(temporaryPath_).c_str(), wide(target_).c_str(),
+    if (!MoveFileExW(utf16FromUtf8(temporaryPath_).c_str(), utf16FromUtf8(target_).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         fail(lastError());
     EndSignalsHeld held;
@@ -285,9 +274,7 @@ std::FILE* unnamedTemporaryFile()
         lastError();
         return nullptr;
     }
-    int bytes = WideCharToMultiByte(CP_UTF8, 0, folder, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-    std::string start(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, folder, static_cast<int>(length), start.data(), bytes, nullptr, nullptr);
+    std::string start = utf8FromUtf16(std::wstring_view(folder, length));
     std::string name;
     HANDLE handle = createNewFile(start + "nalle", FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, name);
     if (handle == INVALID_HANDLE_VALUE) return nullptr;
@@ -317,7 +304,7 @@ void OutputFile::discard()
     descriptor_ = -1;
     if (temporaryPath_.empty()) return;
     EndSignalsHeld held;
-    DeleteFileW(wide(temporaryPath_).c_str());
+    DeleteFileW(utf16FromUtf8(temporaryPath_).c_str());
     forgetTemporaryFile(temporarySlot_);
     temporarySlot_ = -1;
     temporaryPath_.clear();
