@@ -1,11 +1,7 @@
 #include "recording/recording_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#ifdef _WIN32
-#include <io.h>
-#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "recording/file_opening.h"
 #include "text/shown_value.h"
 
 namespace nalle {
@@ -28,43 +25,16 @@ TwoLanguages cannotWrite(const std::string& path)
 
 RecordingFile::RecordingFile(const std::string& path) : path_(path)
 {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
-#ifdef _WIN32
-    // No FIFOs to wait for: a named pipe or device opens at once or not at all.
-    fd_ = ::open(path.c_str(), kFlags, 0644);
-#else
-    // A FIFO with no reader yet would wait without a word: say so, then wait.
-    fd_ = ::open(path.c_str(), kFlags | O_NONBLOCK, 0644);
-    if (fd_ < 0 && errno == ENXIO) {
-        std::fprintf(stderr, "nalle: %s\n",
-                     (TwoLanguages{"odotan, että jokin lukee tiedostosta ", "waiting for something to read from "} +
-                      shownValue(path))
-                         .line()
-                         .c_str());
-        fd_ = ::open(path.c_str(), kFlags, 0644);
-        if (fd_ < 0 && errno == EINTR)
-            throw ScriptFileInterrupted(cannotWrite(path) + systemError(errno));
-    } else if (fd_ >= 0) {
-        int flags = ::fcntl(fd_, F_GETFL);
-        if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
-    }
-#endif
+    fd_ = openForRecording(path);
+    if (fd_ < 0 && errno == EINTR) throw ScriptFileInterrupted(cannotWrite(path) + systemError(errno));
     if (fd_ < 0) throw RecordingFileError(cannotWrite(path) + systemError(errno));
 }
 
 RecordingFile::~RecordingFile()
 {
-    if (fd_ < 0) return;
     // The player's own play: on the disk when the program ends, not only when the system
     // gets round to it. (Each line reached the system as it was written.)
-#ifdef _WIN32
-    // Only a file on a disk: flushing a pipe would wait for its reader.
-    struct stat status {};
-    if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) ::_commit(fd_);
-#else
-    ::fdatasync(fd_);
-#endif
-    ::close(fd_);
+    if (fd_ >= 0) syncAndClose(fd_);
 }
 
 void RecordingFile::writeLine(std::string_view line)
@@ -141,40 +111,9 @@ private:
             descriptor_ = STDIN_FILENO;
             return;
         }
-#ifdef _WIN32
-        // No FIFOs: a named pipe is read as it opens.
-        descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        descriptor_ = openForReading(path_, first_);
+        if (descriptor_ < 0 && errno == EINTR) interrupted();
         if (descriptor_ < 0) fail(errno);
-#else
-        descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (descriptor_ < 0) fail(errno);
-        struct stat status {};
-        // A FIFO that nothing writes into yet reads as empty: say so, then wait for one.
-        if (::fstat(descriptor_, &status) == 0 && S_ISFIFO(status.st_mode) && !hasWriter()) {
-            ::close(descriptor_);
-            std::fprintf(stderr, "nalle: %s\n",
-                         (TwoLanguages{"odotan, että jokin kirjoittaa tiedostoon ", "waiting for something to write into "} +
-                          shownValue(path_))
-                             .line()
-                             .c_str());
-            descriptor_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-            if (descriptor_ < 0 && errno == EINTR) interrupted();
-            if (descriptor_ < 0) fail(errno);
-            return;
-        }
-        int flags = ::fcntl(descriptor_, F_GETFL);
-        if (flags >= 0) ::fcntl(descriptor_, F_SETFL, flags & ~O_NONBLOCK);
-#endif
-    }
-
-    // Whether a FIFO opened without waiting has a writer: with none it reads as at its end,
-    // with one as empty for now. A byte read on the way is kept.
-    bool hasWriter()
-    {
-        char byte = 0;
-        ssize_t got = ::read(descriptor_, &byte, 1);
-        if (got == 1) first_ = std::string(1, byte);
-        return got != 0;
     }
 
     [[noreturn]] void fail(int error)
