@@ -6,6 +6,7 @@
 
 #include "exit_codes.h"
 #include "help/program_help.h"
+#include "history/game_history.h"
 #include "places/place_choice.h"
 #include "text/shown_value.h"
 #include "text/two_languages.h"
@@ -168,11 +169,7 @@ std::string windowUsage()
            "                kysyttävät paikat / the places the games ask (also --places):\n" +
            placesChoices(16) +
            "  --no-history  älä pidä pelejä tallessa / keep no games (they are kept in\n"
-#ifdef _WIN32
-           "                %LOCALAPPDATA%\\nalle, for --tulokset)\n"
-#else
-           "                $XDG_STATE_HOME/nalle, ~/.local/state/nalle, for --tulokset)\n"
-#endif
+           "                " + historyFolderHereShown() + ", for --tulokset)\n"
            "  --help        tämä ohje / this text\n"
            "  --version     ohjelman versio / the program's version\n"
            "\n" +

@@ -15,6 +15,10 @@ constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 std::atomic<int> noted{0};
 
+// A thread's holds nest; the outermost one keeps the mask it found.
+thread_local int holds = 0;
+thread_local sigset_t maskBeforeHolds;
+
 extern "C" void endAtOnce(int signal)
 {
     removeTemporaryFiles();
@@ -66,13 +70,15 @@ int endSignal()
 
 EndSignalsHeld::EndSignalsHeld()
 {
+    if (holds++ > 0) return;
     sigset_t set = endSignalSet();
-    pthread_sigmask(SIG_BLOCK, &set, &before_);
+    pthread_sigmask(SIG_BLOCK, &set, &maskBeforeHolds);
 }
 
 EndSignalsHeld::~EndSignalsHeld()
 {
-    pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    if (--holds > 0) return;
+    pthread_sigmask(SIG_SETMASK, &maskBeforeHolds, nullptr);
 }
 
 }  // namespace nalle

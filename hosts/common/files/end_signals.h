@@ -29,11 +29,6 @@ public:
     ~EndSignalsHeld();
     EndSignalsHeld(const EndSignalsHeld&) = delete;
     EndSignalsHeld& operator=(const EndSignalsHeld&) = delete;
-
-private:
-#ifndef _WIN32
-    sigset_t before_{};
-#endif
 };
 
 }  // namespace nalle

@@ -106,11 +106,7 @@ std::vector<KeptName> keptNames(const fs::path& folder)
 std::string stampOf(std::time_t started)
 {
     std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &started);
-#else
     localtime_r(&started, &local);
-#endif
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     return stamp;

@@ -30,6 +30,8 @@ std::optional<std::filesystem::path> historyFolder(const char* xdgStateHome, con
 // The folder of this machine and user, where the window keeps its games and --tulokset
 // reads them; nothing when the system names none.
 std::optional<std::filesystem::path> historyFolderHere();
+// That folder as the help names it, from where the system takes it.
+const char* historyFolderHereShown();
 
 struct HistoryLimits {
     std::size_t recordings = 200;

@@ -20,4 +20,9 @@ std::optional<std::filesystem::path> historyFolderHere()
     return result;
 }
 
+const char* historyFolderHereShown()
+{
+    return "%LOCALAPPDATA%\\nalle";
+}
+
 }  // namespace nalle
