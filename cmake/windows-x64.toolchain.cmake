@@ -18,3 +18,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # One program file each: the compiler's own runtime linked in, no DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# The same sources make the same programs wherever they are built: the paths the compiler
+# writes into them (__FILE__ in the libraries' assertions) are relative to the source and
+# build folders.
+# Options, not flags: the folders' names may hold spaces.
+add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=./" "-ffile-prefix-map=${CMAKE_BINARY_DIR}/=./")

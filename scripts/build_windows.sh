@@ -27,7 +27,15 @@ out=$(cd "$1" && pwd)
 JOBS=$jobs bash "$root/scripts/windows/prepare_libraries.sh" "$build"
 prefix="$build/prefix"
 
-cmake -S "$root" -B "$build/nalle" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-x64.toolchain.cmake" \
+# The toolchain file's flags are read only when a build folder is first configured: a
+# changed one configures it afresh.
+toolchain="$root/cmake/windows-x64.toolchain.cmake"
+mkdir -p "$build/nalle"
+if ! sha256sum "$toolchain" | cut -c1-64 | cmp -s - "$build/nalle/toolchain.sha256"; then
+    rm -f "$build/nalle/CMakeCache.txt"
+    sha256sum "$toolchain" | cut -c1-64 > "$build/nalle/toolchain.sha256"
+fi
+cmake -S "$root" -B "$build/nalle" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DNALLE_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DNALLE_SANITIZE=OFF \
       -DNALLE_BUILD_TESTS=OFF -DNALLE_BUILD_BENCHMARKS=OFF > "$build/nalle-configure.log" ||
     { cat "$build/nalle-configure.log" >&2; exit 1; }

@@ -112,7 +112,9 @@ cmake_build libpng "${folder[libpng1.6]}" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG
             -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 cmake --install "$build/library-builds/libpng" > /dev/null
 
-cmake_build sdl2 "${folder[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+# Not through ccache, which SDL takes when it finds one: with a base_dir set it hands the
+# compiler relative paths, and what the assertions name would then depend on the folder.
+cmake_build sdl2 "${folder[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_CCACHE=OFF
 cmake --install "$build/library-builds/sdl2" > /dev/null
 
 echo "$stamp" > "$prefix/stamp"

@@ -40,7 +40,7 @@ for file in $(cd "$folder" && find . -type f); do
 done
 echo "ok: /S installs the zip's files and uninstall.exe into C:\\users\\Käyttäjä\\AppData\\Local\\Programs\\Nalle"
 [ -f "$shortcut" ] || fail "no Start-menu entry $shortcut"
-wine reg query "$entry" > entry.txt 2>&1 || fail "no entry among the installed apps ($entry)"
+wine reg query "$entry" > entry.txt 2>&1 || fail "no entry among the installed apps ($entry): $(cat entry.txt)"
 for value in 'DisplayName +REG_SZ +Nalle$' 'DisplayVersion +REG_SZ +[0-9.]+$' 'UninstallString +REG_SZ +".*\\Programs\\Nalle\\uninstall.exe"$' \
              'QuietUninstallString +REG_SZ +".*\\uninstall.exe" /S$' 'DisplayIcon +REG_SZ +.*\\nalle.exe,0$'; do
     tr -d '\r' < entry.txt | LC_ALL=C grep -qE "^ +$value" || fail "the installed apps' entry has no $value: $(cat entry.txt)"
