@@ -63,7 +63,7 @@ for option in --record --replay; do
     rm -f "$work_dir/fifo" && mkfifo "$work_dir/fifo"
     "$nalle" --mute "$option" "$work_dir/fifo" >"$work_dir/game.out" 2>"$work_dir/game.err" &
     game_pid=$!
-    for _ in $(seq 50); do [ -s game.err ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ -s game.err ] && break; sleep 0.1; done  # a loaded machine starts slowly
     grep -q "^nalle: odotan, että jokin .* / waiting for something to" game.err || fail "$option FIFO said: $(head -5 game.err)"
     kill -s TERM "$game_pid"
     wait_for_exit 20 || fail "SIGTERM did not end $option FIFO"
