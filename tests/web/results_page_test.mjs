@@ -1,28 +1,45 @@
-// The results panel: nothing of a round's answer on the page (outside the canvas) or in the
-// live region while the round is played; after the game, its rounds with their answers and
-// the solved one marked, and the places most often missed from the games kept in this
-// browser, which survive a reload and go with "Tyhjennä historia".
+// The results: "Tulokset" at the title, the mode prompt and the end prompt, never during a
+// game, and nothing of a round's answer on the page (outside the canvas) or in the live
+// region while the round is played; after the game its rounds with their answers, and the
+// places not solved apart from those written with errors, from the games kept in this
+// browser; those survive a reload and a visit offline, are saved as a CSV file and as JSON
+// Lines with the runner's rounds, and go with "Tyhjennä historia" only once it is confirmed.
+// A game too large to keep costs no other game its place, a replayed recording is not kept
+// among the games played, and a browser that refuses to keep a game is never said to keep it.
 //
 //   node results_page_test.mjs --page DIR --nalle PATH [--out DIR]
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 
-import { pressKey } from './page_keys.mjs';
-import { kClock, kDesktop, openGame, parseArguments, servePageForTests, settle } from './page_harness.mjs';
+import { pressKey, tapKey } from './page_keys.mjs';
+import { kClock, kDesktop, kPhonePortrait, openGame, parseArguments, servePageForTests, settle,
+  workerControls } from './page_harness.mjs';
+import { serveFolder } from './static_server.mjs';
 
 const options = parseArguments(process.argv.slice(2));
 const run = servePageForTests(options.page);  // run.server, run.browser, run.imagePage
 
-// With this clock the first round asks KABUL (AFGANISTAN, solved here), the second PRAHA
-// (TSEKKOSLOVAKIA, lost to seven letters it lacks).
+// With this clock the first round asks KABUL (AFGANISTAN, solved here with one wrong
+// letter), the second DUBLIN (IRLANTI, lost to the six wrong letters that make seven).
 const kRounds = [
-  { question: 'KABUL', answer: 'AFGANISTAN', keys: 'afgnist', solved: true },
-  { question: 'PRAHA', answer: 'TSEKKOSLOVAKIA', keys: 'qwxzyjb', solved: false },
+  { question: 'KABUL', answer: 'AFGANISTAN', keys: 'afgqnist', solved: true },
+  { question: 'DUBLIN', answer: 'IRLANTI', keys: 'wxzyjb', solved: false },
 ];
+const kScript = '{ENTER}{ENTER}v' + kRounds.map((round) => round.keys).join('1');
 
-async function type(page, keys) {
+// The runner's summary of the same game, one object a line.
+function runnerSummary() {
+  return execFileSync(options.nalle, ['--headless', '--clock', kClock, '--keys', kScript, '--summary', '-'],
+    { encoding: 'utf8' });
+}
+const parsedLines = (text) => text.split('\n').filter((line) => line).map((line) => JSON.parse(line));
+
+async function type(page, keys, press = pressKey) {
   for (const key of keys) {
-    await pressKey(key)(page);
+    await press(key)(page);
     await settle(page);
   }
 }
@@ -34,20 +51,27 @@ async function pageWords(page) {
     live: document.getElementById('screen-text').textContent,
     announced: nallePage.announcements.join('\n'),
     panels: document.querySelectorAll('#results').length,
+    buttonOff: document.getElementById('results-button').disabled,
   }));
 }
 
 async function assertAnswerHidden(page, answer, when) {
   const words = await pageWords(page);
   assert.equal(words.panels, 0, `a results panel ${when}`);
+  assert.equal(words.buttonOff, true, `"Tulokset" can be opened ${when}`);
   for (const [where, text] of Object.entries(words)) {
     if (typeof text === 'string') assert.ok(!text.includes(answer), `${answer} in the page's ${where} ${when}`);
   }
 }
 
-// The start, mode V, both rounds; each round's answer checked hidden before each of its keys.
-async function playTheGame(page) {
-  await type(page, ['Enter', 'Enter', 'v']);
+const resultsLoaded = (page) => page.waitForFunction(() => window.nalleResults !== undefined, null,
+  { timeout: 20000 });
+const keptAre = (page, count) => page.waitForFunction((kept) => nalleResults.kept === kept, count,
+  { timeout: 20000 });
+
+// The mode key, both rounds; each round's answer checked hidden before each of its keys.
+async function playTheGame(page, kept) {
+  await type(page, ['v']);
   for (const round of kRounds) {
     for (const key of round.keys) {
       await assertAnswerHidden(page, round.answer, `while ${round.question} is played`);
@@ -56,30 +80,64 @@ async function playTheGame(page) {
     if (round.solved) await type(page, ['1']);
   }
   await page.waitForSelector('#results', { timeout: 20000 });
+  await keptAre(page, kept);
 }
 
-async function panelRows(page, selector) {
-  return page.$$eval(`${selector} tbody tr`, (rows) => rows.map((row) =>
+async function rows(page, selector) {
+  return page.$$eval(`${selector} tbody tr`, (found) => found.map((row) =>
     [...row.cells].map((cell) => cell.textContent)));
 }
 
-async function missedRows(page, expectedKept) {
-  await page.waitForFunction((kept) => nalleResults.kept === kept, expectedKept, { timeout: 20000 });
-  return panelRows(page, '#results-missed');
+async function openResults(page) {
+  await resultsLoaded(page);
+  await page.click('#results-button');
+  await page.waitForSelector('#results');
+}
+
+// The CSV file as Python's csv module reads it, one object a row by the headings.
+function csvRows(file) {
+  const script = 'import csv, json, sys\n' +
+    'with open(sys.argv[1], newline="", encoding="utf-8-sig") as f:\n' +
+    '    print(json.dumps(list(csv.DictReader(f, delimiter=";"))))\n';
+  return JSON.parse(execFileSync('python3', ['-c', script, file], { encoding: 'utf8' }));
+}
+
+async function downloaded(page, selector, name) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(selector)]);
+  const file = path.join(options.out, name);
+  await download.saveAs(file);
+  return { file, suggested: download.suggestedFilename() };
 }
 
 test('the results panel', async (t) => {
-  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`,
+    { ...kDesktop, acceptDownloads: true });
   await settle(page);
 
-  await t.test('after the game: its rounds, answers and marks, and the place missed', async () => {
-    await playTheGame(page);
-    assert.deepEqual(await panelRows(page, '#results div:first-of-type'), [
-      ['KABUL', '✓ AFGANISTAN', ''],
-      ['PRAHA', '✗ TSEKKOSLOVAKIA', 'QWXZYJB'],
+  await t.test('at the title before any game: the history is empty', async () => {
+    await openResults(page);
+    assert.match(await page.locator('#results').textContent(), /Historia on tyhjä/);
+    assert.equal(await page.locator('#results-csv').isDisabled(), true);
+    await page.click('#results-close');
+    assert.equal(await page.locator('#results').count(), 0);
+  });
+
+  await t.test('at the mode prompt it opens, and goes with the mode key', async () => {
+    await type(page, ['Enter', 'Enter']);
+    await openResults(page);
+    await playTheGame(page, 1);
+  });
+
+  await t.test('after the game: its rounds, the places not solved and those written with errors', async () => {
+    assert.deepEqual(await rows(page, '#results-game'), [
+      ['KABUL', '✓ AFGANISTAN', 'Q'],
+      ['DUBLIN', '✗ IRLANTI', 'WXZYJB'],
     ]);
-    assert.deepEqual(await missedRows(page, 1), [['TSEKKOSLOVAKIA', 'PRAHA', '1/1']]);
-    assert.ok(await page.locator('#results').isVisible());
+    assert.deepEqual(await rows(page, '#results-not-solved'), [['IRLANTI', 'DUBLIN', '1/1']]);
+    assert.deepEqual(await rows(page, '#results-with-errors'), [['AFGANISTAN', 'KABUL', '1/1', '1 väärä kirjain']]);
+    const text = await page.locator('#results').textContent();
+    assert.match(text, /Kirjoitit valtioita: hävisit, 1\/2 sanaa oikein, 7 väärää kirjainta\./);
+    assert.match(text, /1 peli tallessa tässä selaimessa/);
     const live = await page.evaluate(() => document.getElementById('screen-text').contains(
       document.getElementById('results')));
     assert.equal(live, false, 'the panel is in the live region');
@@ -90,25 +148,152 @@ test('the results panel', async (t) => {
     assert.equal(await page.locator('#results').count(), 1, 'gone before a round is played');
     await type(page, ['v']);
     assert.equal(await page.locator('#results').count(), 0);
+    assert.equal(await page.locator('#results-button').isDisabled(), true);
   });
 
-  await t.test('the kept games survive a reload', async () => {
+  await t.test('after a reload "Tulokset" shows the kept games', async () => {
     await page.reload();
     await settle(page);
-    await playTheGame(page);
-    assert.deepEqual(await missedRows(page, 2), [['TSEKKOSLOVAKIA', 'PRAHA', '2/2']]);
+    await openResults(page);
+    await keptAre(page, 1);
+    assert.deepEqual(await rows(page, '#results-game'), [['KABUL', '✓ AFGANISTAN', 'Q'], ['DUBLIN', '✗ IRLANTI',
+      'WXZYJB']]);
+    assert.deepEqual(await rows(page, '#results-not-solved'), [['IRLANTI', 'DUBLIN', '1/1']]);
+    await type(page, ['Enter', 'Enter']);
+    await playTheGame(page, 2);
+    assert.deepEqual(await rows(page, '#results-not-solved'), [['IRLANTI', 'DUBLIN', '2/2']]);
+    assert.match(await page.locator('#results-kept').textContent(), /^2 peliä tallessa/);
   });
 
-  await t.test('"Tyhjennä historia" removes them all', async () => {
+  await t.test('saved as CSV and as JSON Lines: the runner\'s rounds, game by game', async () => {
+    const runner = parsedLines(runnerSummary());
+    const runnerRounds = runner.filter((line) => line.kind === 'round');
+    // The page's times are the browser's own, not the runner's virtual ones.
+    const withoutTime = ({ ms, ...rest }) => rest;
+    const csv = await downloaded(page, '#results-csv', 'results.csv');
+    assert.match(csv.suggested, /^nalle-tulokset-\d{8}-\d{6}\.csv$/);
+    assert.deepEqual([...fs.readFileSync(csv.file).subarray(0, 3)], [0xef, 0xbb, 0xbf], 'no byte-order mark');
+    const read = csvRows(csv.file);
+    const expected = [1, 2].flatMap((game) => runnerRounds.map((round) => ({ ...round, game })));
+    assert.deepEqual(read.map((row) => ({
+      kind: 'round', game: Number(row.Peli), round: Number(row.Kierros), place: Number(row.Paikka),
+      question: row.Kysytty, answer: row.Vastaus, country: row.Valtio, capital: row['Pääkaupunki'],
+      solved: row.Ratkaistu === 'kyllä', wrong: row['Väärät kirjaimet'], misses: Number(row['Vääriä kirjaimia']),
+      keys: row['Näppäimet'] })), expected.map(withoutTime));
+    for (const row of read) {
+      assert.equal(row['Tehtävä'], 'valtiot');
+      assert.equal(row['Pelin tulos'], 'häviö');
+      assert.match(row.Pelattu, /^\d{4}-\d\d-\d\d \d\d:\d\d$/);
+      assert.match(row['Aika (s)'], /^\d+,\d{3}$/);
+    }
+    const jsonLines = await downloaded(page, '#results-jsonl', 'results.jsonl');
+    assert.match(jsonLines.suggested, /^nalle-tulokset-\d{8}-\d{6}\.jsonl$/);
+    const saved = parsedLines(fs.readFileSync(jsonLines.file, 'utf8'));
+    assert.deepEqual(saved.map(withoutTime), [1, 2].flatMap((game) => runner.map((line) => withoutTime({
+      ...line, game }))));
+  });
+
+  await t.test('"Tyhjennä historia" asks first, and removes them all only when confirmed', async () => {
     await page.click('#results-clear');
-    await page.waitForFunction(() => nalleResults.kept === 0, null, { timeout: 20000 });
+    assert.match(await page.locator('#results').textContent(), /Poistetaanko kaikki 2 peliä/);
+    await page.click('#results-cancel-clear');
+    await page.reload();
+    await settle(page);
+    await openResults(page);
+    await keptAre(page, 2);
+    await page.click('#results-clear');
+    await page.click('#results-confirm-clear');
+    await keptAre(page, 0);
     assert.match(await page.locator('#results-missed').textContent(), /Historia on tyhjä/);
     await page.reload();
     await settle(page);
-    await playTheGame(page);
-    assert.deepEqual(await missedRows(page, 1), [['TSEKKOSLOVAKIA', 'PRAHA', '1/1']]);
+    await openResults(page);
+    await keptAre(page, 0);
   });
 
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The game's summary handed to the page as the program hands it over when a game is over.
+const gameOver = (page, lines) => page.evaluate((text) => nalleResults.gameEnded(text), lines);
+
+test('a game too large to keep is not kept, and the games kept before stay', async () => {
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
+  await settle(page);
+  await resultsLoaded(page);
+  const lines = runnerSummary();
+  for (let kept = 1; kept <= 3; kept++) {
+    await gameOver(page, lines);
+    await keptAre(page, kept);
+  }
+  // One round of 160,000 Enters: 1.1 MB, more than all the kept games may take.
+  const large = lines.replace('"keys":"afgqnist"', `"keys":"${'{ENTER}'.repeat(160000)}"`);
+  await gameOver(page, large);
+  assert.equal(await page.evaluate(() => nalleResults.keptState), 'too-large');
+  await keptAre(page, 3);
+  assert.match(await page.locator('#results-kept').textContent(), /liian suuri.*3 peliä tallessa/);
+  await page.reload();
+  await settle(page);
+  await openResults(page);
+  await keptAre(page, 3);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a replayed recording is not kept among the games played', async () => {
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
+  await settle(page);
+  await type(page, ['Enter', 'Enter']);
+  await playTheGame(page, 1);
+  const recording = await page.evaluate(() => nalleRecording.text());
+  await page.setInputFiles('#recording-file', { name: 'peli.rec', mimeType: 'text/plain',
+    buffer: Buffer.from(recording) });
+  await page.waitForFunction(() => nalleResults.keptState === 'replay', null, { timeout: 60000 });
+  await keptAre(page, 1);
+  assert.match(await page.locator('#results-kept').textContent(), /Toistettua tallennetta.*1 peli tallessa/);
+  assert.deepEqual(await rows(page, '#results-not-solved'), [['IRLANTI', 'DUBLIN', '1/1']]);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a browser that refuses to keep games is never said to keep one', async () => {
+  const context = await run.browser.newContext(kDesktop);
+  await context.addInitScript(() => {
+    IDBObjectStore.prototype.add = function () {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    };
+  });
+  const page = await context.newPage();
+  await page.goto(`${run.server.url}?clock=${kClock}`);
+  await settle(page);
+  await resultsLoaded(page);
+  await gameOver(page, runnerSummary());
+  assert.equal(await page.evaluate(() => nalleResults.keptState), 'refused');
+  const note = await page.locator('#results-kept').textContent();
+  assert.match(note, /Selain ei antanut tallentaa tätä peliä/);
+  assert.match(note, /0 peliä tallessa/);
+  await context.close();
+});
+
+test('offline after one visit, "Tulokset" shows the kept games', async () => {
+  const ownServer = await serveFolder(options.page);
+  const { context, page, errors } = await openGame(run.browser, `${ownServer.url}?clock=${kClock}`, kPhonePortrait);
+  await settle(page);
+  await workerControls(page);
+  // KABUL lost to seven wrong letters, tapped.
+  await type(page, ['Enter', 'Enter', 'v', ...'qwzjbcx'], tapKey);
+  await page.waitForSelector('#results', { timeout: 20000 });
+  await keptAre(page, 1);
+  await ownServer.close();
+  await context.setOffline(true);
+  await page.reload();
+  await settle(page);
+  await resultsLoaded(page);
+  await page.tap('#results-button');
+  await page.waitForSelector('#results');
+  await keptAre(page, 1);
+  assert.deepEqual(await rows(page, '#results-not-solved'), [['AFGANISTAN', 'KABUL', '1/1']]);
+  assert.deepEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch/.test(error)), []);
   await context.close();
 });

@@ -34,6 +34,7 @@ function startGame() {
   nallePage.sounds = [];
   nallePage.games++;
   window.nalleRecording?.beginGame();
+  window.nalleResults?.programStarted();
   showScreenText('');
   show(nallePage.frames === 0 ? kLoadingLine : '');
   if (keyboard.hidden === keyboardShown()) showKeyboard();  // a replay begun or ended
