@@ -5,9 +5,9 @@
 // panel goes when the next game starts and the button stays unavailable until that game
 // ends, so no answer is on the page while its round is played.
 //
-// The panel opens in the largest room the picture, the on-screen keyboard and Esc leave
-// free, over the page's title and buttons where need be: it never covers or shrinks the
-// picture or a key, so the game goes on with the panel open.
+// The panel opens in the largest room the picture and the on-screen keyboard leave free,
+// over the page's title and buttons where need be: it never covers or shrinks the picture
+// or a key, so the game goes on with the panel open.
 'use strict';
 (function () {
   const kGamesKept = window.nalleKeptGames.games;       // the oldest go past this many games
@@ -39,8 +39,8 @@
     #results .actions { display: flex; flex-wrap: wrap; gap: 6px; margin-top: 6px; }
     #results .actions button { height: 32px; }
     #results-confirm-clear { background: #6a1c1c; border-color: #b55; }
-    /* On a phone on its side the keys in the column beside the picture are as tall as in the
-       row below a wide picture while the results are open: the column above them is theirs. */
+    /* On a phone on its side the keys in the column beside the picture take three rows of
+       48 px while the results are open (200 px otherwise): the column above them is theirs. */
     #app.beside.results-open #keyboard { height: min(100%, 144px); }
   `;
   document.head.appendChild(style);
@@ -400,11 +400,11 @@
     place();
   }
 
-  // ---- Where the panel stands: the largest rectangle of the viewport clear of the picture,
-  // the keyboard and Esc (found among the rectangles whose edges are theirs and the page's),
+  // ---- Where the panel stands: the largest rectangle of the viewport clear of the picture
+  // and the on-screen keyboard (found among the rectangles whose edges are theirs and the page's),
   // preferring one wide enough to read.
   function keptClear() {
-    return ['screen', 'keyboard', 'esc-button'].map((id) => document.getElementById(id))
+    return ['screen', 'keyboard'].map((id) => document.getElementById(id))
       .filter((part) => part && part.getClientRects().length > 0)
       .map((part) => {
         const box = part.getBoundingClientRect();

@@ -1,6 +1,6 @@
 // The results never in the way: at every size the page is laid out for, upright and on its
 // side, the results opened at the end of a game and at the title leave the whole picture
-// at its size during a round and every key of the on-screen keyboard (Esc too) on the
+// at its size during a round and the whole on-screen keyboard, every key it offers, on the
 // screen and uncovered, the page still does not scroll, and the panel has room to be read.
 //
 //   node results_layout_test.mjs --page DIR --nalle PATH [--out DIR]
@@ -32,7 +32,8 @@ const kViewports = [
 const kPanelWidth = 150;
 const kPanelHeight = 96;
 
-// The boxes that must stay whole and uncovered: the picture, each on-screen key and Esc.
+// The boxes that must stay whole and uncovered: the picture, the on-screen keyboard and
+// each of its keys.
 async function layoutOf(page) {
   return page.evaluate(() => {
     const box = (element) => {
@@ -40,10 +41,12 @@ async function layoutOf(page) {
       return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
     };
     const shown = (element) => element && element.getClientRects().length > 0;
-    const keys = [...document.querySelectorAll('#keyboard button, #esc-button')].filter(shown)
+    const keys = [...document.querySelectorAll('#keyboard button')].filter(shown)
       .map((key) => ({ name: key.dataset.key, ...box(key) }));
     const panel = document.getElementById('results');
-    return { canvas: box(document.getElementById('screen')), keys, panel: shown(panel) ? box(panel) : null,
+    const keyboard = document.getElementById('keyboard');
+    return { canvas: box(document.getElementById('screen')), keys, keyboard: shown(keyboard) ? box(keyboard) : null,
+      panel: shown(panel) ? box(panel) : null,
       width: window.innerWidth, height: window.innerHeight,
       scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight };
   });
@@ -59,13 +62,16 @@ function assertClear(layout, during, label) {
   assert.deepEqual([layout.canvas.width, layout.canvas.height], [during.canvas.width, during.canvas.height],
     `${label}: the picture is not its size during a round`);
   assert.ok(inside(layout.canvas, layout), `${label}: the picture is cut off`);
-  assert.deepEqual(layout.keys.map((key) => key.name), during.keys.map((key) => key.name), `${label}: keys gone`);
+  // The keys offered are the screen's own (the letters in a round, a prompt's keys), but
+  // the keyboard is there whenever it was there in the round.
+  assert.equal(layout.keyboard !== null, during.keyboard !== null, `${label}: the keyboard is gone`);
+  if (layout.keyboard) assert.ok(inside(layout.keyboard, layout), `${label}: the keyboard is cut off`);
   for (const key of layout.keys) assert.ok(inside(key, layout), `${label}: key ${key.name} is cut off`);
   const { panel } = layout;
   if (!panel) return;
   assert.ok(inside(panel, layout), `${label}: the results are cut off at ${JSON.stringify(panel)}`);
   assert.ok(!overlap(panel, layout.canvas), `${label}: the results cover the picture`);
-  for (const key of layout.keys) assert.ok(!overlap(panel, key), `${label}: the results cover key ${key.name}`);
+  if (layout.keyboard) assert.ok(!overlap(panel, layout.keyboard), `${label}: the results cover the keyboard`);
   assert.ok(panel.width >= kPanelWidth && panel.height >= kPanelHeight,
     `${label}: the results have only ${panel.width}x${panel.height} px`);
 }
@@ -82,11 +88,11 @@ for (const [name, contextOptions] of kViewports) {
     };
     await settle(page);
     // KABUL: a right letter and a wrong one, then six more wrong ones lose the game.
-    await type(['Enter', 'Enter', 'v', 'a', 'x']);
+    await type(['Enter', 'Enter', 'v', 'a', 'e']);
     const during = await layoutOf(page);
     assert.equal(during.keys.length > 0, touch);
     assert.equal(await page.locator('#results-button').isDisabled(), true, 'Tulokset during a round');
-    await type([...'qwzjbc']);
+    await type([...'ourlkm']);
     await page.waitForSelector('#results', { timeout: 20000 });
     const label = (when) => `${name}, ${when}`;
     let seen = await layoutOf(page);

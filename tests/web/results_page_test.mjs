@@ -169,7 +169,7 @@ test('the results panel', async (t) => {
     const runner = parsedLines(runnerSummary());
     const runnerRounds = runner.filter((line) => line.kind === 'round');
     // The page's times are the browser's own, not the runner's virtual ones.
-    const withoutTime = ({ ms, ...rest }) => rest;
+    const withoutTime = (line) => Object.fromEntries(Object.entries(line).filter(([name]) => !/(^|_)ms$/.test(name)));
     const csv = await downloaded(page, '#results-csv', 'results.csv');
     assert.match(csv.suggested, /^nalle-tulokset-\d{8}-\d{6}\.csv$/);
     assert.deepEqual([...fs.readFileSync(csv.file).subarray(0, 3)], [0xef, 0xbb, 0xbf], 'no byte-order mark');
@@ -282,7 +282,7 @@ test('offline after one visit, "Tulokset" shows the kept games', async () => {
   await settle(page);
   await workerControls(page);
   // KABUL lost to seven wrong letters, tapped.
-  await type(page, ['Enter', 'Enter', 'v', ...'qwzjbcx'], tapKey);
+  await type(page, ['Enter', 'Enter', 'v', ...'eourlkm'], tapKey);
   await page.waitForSelector('#results', { timeout: 20000 });
   await keptAre(page, 1);
   await ownServer.close();
