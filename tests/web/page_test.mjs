@@ -151,7 +151,7 @@ async function markedKeys(page) {
   });
 }
 
-test('the letters tried are marked on the keys as the screen shows them, and cleared each round', async () => {
+test('the letters tried are marked on the keys as the game judged them, and cleared each round', async () => {
   const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kPhonePortrait);
   await settle(page);
   // The first round asks for AFGANISTAN, the second for TSEKKOSLOVAKIA.
@@ -178,6 +178,51 @@ test('the letters tried are marked on the keys as the screen shows them, and cle
   await playAgain(page, () => pressKey('Enter')(page));
   assert.deepEqual(await markedKeys(page), { right: '', wrong: '' });
   await assertSameAsRunner(page, '', 'marks-play-again');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The marks are the game's own verdicts, not a reading of the screen: with the screen's
+// "EI SOVI:" row kept from the page (every text the program hands the page, that row left
+// out), the keys are marked all the same.
+test('the letters tried are marked from the game\'s verdicts, with the screen\'s row covered', async () => {
+  const context = await run.browser.newContext(kPhonePortrait);
+  await context.addInitScript(() => {
+    let factory;
+    Object.defineProperty(window, 'nalleGame', {
+      configurable: true,
+      get: () => factory,
+      set(made) {
+        factory = (module) => {
+          const bridge = module.nallePage;
+          module.nallePage = { ...bridge, screenText: (text) => bridge.screenText(text.split('\n')
+            .filter((line) => !line.includes('EI SOVI')).join('\n')) };
+          return made(module);
+        };
+      },
+    });
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(`${run.server.url}?clock=${kClock}`);
+  await settle(page);
+  // Typed on the physical keyboard: without the row the on-screen one cannot tell a round
+  // from a prompt, and offers every key at once.
+  const steps = [
+    { keys: ['Enter', 'Enter', 'v', 'a', 'x'], marked: { right: 'a', wrong: 'x' } },
+    { keys: ['e', 'f', 'x'], marked: { right: 'af', wrong: 'ex' } },
+    { keys: [...'gnist', '1'], marked: { right: '', wrong: '' } },
+  ];
+  for (const { keys, marked } of steps) {
+    for (const key of keys) {
+      await pressKey(key)(page);
+      await settle(page);
+    }
+    assert.deepEqual(await markedKeys(page), marked, `after ${keys.join(' ')}`);
+  }
+  assert.equal(await page.evaluate(() => document.getElementById('screen-text').textContent.includes('EI SOVI')),
+    false, 'the row was not covered');
   assert.deepEqual(errors, []);
   await context.close();
 });

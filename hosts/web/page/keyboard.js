@@ -113,35 +113,24 @@ function showKeyboard() {
   const shown = keyboardShown();
   if (shown && !keyboardBuilt) {
     buildKeyboard();
-    markTriedLetters(shownPhrases());
+    markTriedLetters();
   }
   keyboard.hidden = !shown;
   keyboardButton.setAttribute('aria-pressed', String(keyboardWanted));
   fitLayout();
 }
 
-// ---- The letters tried in this round, marked on the keys, as the screen shows them: the
-// wrong ones follow "EI SOVI:", the right ones stand in the answer's box two text rows
-// above that line. Without that line on the screen no round is being played.
-function markTriedLetters(phraseTexts) {
+// ---- The letters tried in this round, marked on the keys, as the game judged them (its
+// observer tells the page each key's verdict, results_library.js): green for a letter in
+// the answer, dim and struck through for one that is not. Nothing is read off the screen.
+// The marks go when the next round is shown, and with a fresh program.
+const triedLetters = new Map();  // the letter as the game compared it -> 'right' or 'wrong'
+
+function markTriedLetters() {
   if (!keyboardBuilt) return;
-  let wrong = null;
-  let right = '';
-  for (const [place, words] of phraseTexts) {
-    if (words.startsWith('EI SOVI:')) {
-      wrong = words.slice('EI SOVI:'.length);
-      const row = Number(place.split(' ')[0]);
-      right = [...phraseTexts].filter(([other]) => Number(other.split(' ')[0]) === row - 2)
-        .map(([, text]) => text).join('');
-      break;
-    }
-  }
   for (const k of kKeys) {
-    if (!k.letter) continue;
-    // The screen shows letters in capitals, but å as typed (to the game å and Å differ).
-    const shown = k.key === 'å' ? 'å' : k.label;
-    const shownIn = (text) => text !== null && text.includes(shown);
-    const mark = shownIn(wrong) ? 'wrong' : wrong !== null && shownIn(right) ? 'right' : '';
+    // The game compares letters in capitals, but å as typed (to it å and Å differ).
+    const mark = triedLetters.get(k.key === 'å' ? 'å' : k.label) ?? '';
     if ((k.mark ?? '') === mark) continue;
     k.mark = mark;
     k.button.classList.toggle('wrong', mark === 'wrong');
@@ -150,3 +139,16 @@ function markTriedLetters(phraseTexts) {
       mark === 'right' ? `${k.label}, löytyi` : k.label);
   }
 }
+
+function forgetTriedLetters() {
+  triedLetters.clear();
+  markTriedLetters();
+}
+
+window.nalleKeys = {
+  roundStarted: forgetTriedLetters,
+  keyJudged(letter, right) {
+    triedLetters.set(letter, right ? 'right' : 'wrong');
+    markTriedLetters();
+  },
+};

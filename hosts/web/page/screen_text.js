@@ -4,17 +4,12 @@
 const kAnnouncementsKept = 100;
 const phrases = new Map();  // "row column" -> element
 
-function shownPhrases() {
-  return new Map([...phrases].map(([place, element]) => [place, element.textContent]));
-}
-
 function showScreenText(text) {
   const wanted = new Map();
   for (const line of text.split('\n')) {
     const match = /^(\d+) (\d+) (.*)$/.exec(line);
     if (match) wanted.set(`${match[1]} ${match[2]}`, match[3]);
   }
-  markTriedLetters(wanted);
   offerKeys(gameTakes(wanted));
   const changed = [];
   for (const [place, element] of phrases) {
