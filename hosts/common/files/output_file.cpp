@@ -216,7 +216,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
     }
     // A file this user may not write is not replaced behind its back either.
     if (exists && access(target_.c_str(), W_OK) != 0) fail(systemError(errno));
-    openReplacement(exists ? &status : nullptr);
+    openReplacement(exists ? std::optional<Kept>(Kept{status.st_mode, status.st_uid, status.st_gid}) : std::nullopt);
 }
 
 OutputFile::~OutputFile()
@@ -266,7 +266,7 @@ void OutputFile::openDirect(const std::string& where)
     if (descriptor_ < 0) fail(systemError(errno));
 }
 
-void OutputFile::openReplacement(const struct stat* existing)
+void OutputFile::openReplacement(const std::optional<Kept>& existing)
 {
     kind_ = Kind::Replaced;
     // Short, so a name as long as the system allows still leaves room for it.
@@ -296,9 +296,9 @@ void OutputFile::openReplacement(const struct stat* existing)
         fchmod(descriptor_, newFileMode());
         return;
     }
-    mode_t mode = existing->st_mode & 07777;
+    mode_t mode = existing->mode & 07777;
     // Another owner's set-id bits are not handed to a file this user owns.
-    if (fchown(descriptor_, existing->st_uid, existing->st_gid) != 0) mode &= ~mode_t{S_ISUID | S_ISGID};
+    if (fchown(descriptor_, existing->owner, existing->group) != 0) mode &= ~mode_t{S_ISUID | S_ISGID};
     fchmod(descriptor_, mode);
 }
 

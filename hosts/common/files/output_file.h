@@ -1,10 +1,8 @@
 #pragma once
 
-#include <sys/stat.h>
-#include <sys/types.h>
-
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -64,10 +62,16 @@ public:
 
 private:
     enum class Kind { Replaced, Direct, StandardOutput };
+    // What a replacement keeps of the file it replaces, where the system has these.
+    struct Kept {
+        std::uint32_t mode = 0;  // permission bits
+        std::uint32_t owner = 0;
+        std::uint32_t group = 0;
+    };
 
     std::string linkTarget();
     void openDirect(const std::string& where);
-    void openReplacement(const struct stat* existing);
+    void openReplacement(const std::optional<Kept>& existing);
     [[noreturn]] void fail(const TwoLanguages& what);
     void discard();
 
@@ -80,8 +84,8 @@ private:
     bool inPlace_ = false;   // a regular file written straight into: cut to the new size
     std::uint64_t written_ = 0;
     int descriptor_ = -1;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
+    std::uint64_t device_ = 0;  // the file's identity, where the system gives one
+    std::uint64_t inode_ = 0;
     bool exists_ = false;
     bool nullDevice_ = false;
     bool madeTarget_ = false;  // made through a dangling link; removed unless put in place

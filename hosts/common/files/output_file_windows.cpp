@@ -183,7 +183,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
             SetLastError(error);
             fail(lastError());
         }
-        openReplacement(nullptr);
+        openReplacement(std::nullopt);
         return;
     }
     exists_ = true;
@@ -195,7 +195,7 @@ OutputFile::OutputFile(std::string path) : path_(std::move(path))
         return;
     }
     CloseHandle(existing);
-    openReplacement(nullptr);
+    openReplacement(std::nullopt);
 }
 
 OutputFile::~OutputFile()
@@ -203,7 +203,7 @@ OutputFile::~OutputFile()
     discard();
 }
 
-void OutputFile::openReplacement(const struct stat*)
+void OutputFile::openReplacement(const std::optional<Kept>&)
 {
     kind_ = Kind::Replaced;
     std::string name;
