@@ -11,6 +11,7 @@
 #include "key_mapping.h"
 #include "pictures_folder.h"
 #include "screenshot.h"
+#include "text/shown_value.h"
 #include "window_commands.h"
 
 namespace nalle {
@@ -82,7 +83,7 @@ void EventPump::saveShot()
         std::error_code noName;
         if (folder.empty()) folder = std::filesystem::current_path(noName);
         std::string path = saveScreenshot(screen_, folder);
-        std::fprintf(stderr, "nalle: kuva tallennettu / saved %s\n", path.c_str());
+        std::fprintf(stderr, "nalle: kuva tallennettu / saved %s\n", shownPath(path).c_str());
         // The player looks at the window, not at a terminal.
         const char* home = std::getenv("HOME");
         display_.setTitleNote("kuva tallennettu: " + pathForTitle(path, home ? home : ""), true);

@@ -87,3 +87,19 @@ wait_for_title "Nalle – toisto" "the replay's title a moment later"
 xdotool key --window "$window" Escape 2>/dev/null
 wait_for_exit 10 || fail "Esc did not stop the replay"
 [ "$game_code" = 0 ] || fail "the replay ended with exit code $game_code: $(cat "$work_dir/replay.err")"
+
+# A pictures folder whose name holds an escape sequence: the line on stderr shows it
+# escaped, sending nothing to the terminal.
+odd_home="$work_dir/odd-home"
+mkdir -p "$odd_home/.config"
+printf 'XDG_PICTURES_DIR="$HOME/Kuvat\033[2J"\n' >"$odd_home/.config/user-dirs.dirs"
+(cd play && exec env -u XDG_CONFIG_HOME HOME="$odd_home" "$nalle" --mute) 2>"$work_dir/odd.err" &
+game_pid=$!
+window=$(find_game_window) || fail "no window appeared: $(cat "$work_dir/odd.err")"
+xdotool key --window "$window" F12
+wait_for_file "$odd_home/Kuvat"$'\033'"[2J/nalle-*.png" || fail "F12 saved nothing into the odd folder: $(cat -v "$work_dir/odd.err")"
+grep -q $'\033' "$work_dir/odd.err" && fail "stderr got the raw escape: $(cat -v "$work_dir/odd.err")"
+grep -qF 'Kuvat\x1b[2J/nalle-' "$work_dir/odd.err" || fail "stderr does not show the folder escaped: $(cat -v "$work_dir/odd.err")"
+echo "ok: the saved shot's folder is shown escaped"
+kill "$game_pid" && wait "$game_pid" 2>/dev/null
+game_pid=

@@ -64,4 +64,18 @@ std::string shownValue(std::string_view value)
     return shownText(value.substr(0, cut)) + "...";
 }
 
+std::string shownPath(std::string_view path)
+{
+    // Unchanged but for doubled backslashes: nothing to escape, and a Windows path stays
+    // one the reader can copy.
+    const std::string escaped = shownText(path);
+    std::string undoubled;
+    undoubled.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        undoubled += escaped[i];
+        if (escaped[i] == '\\' && i + 1 < escaped.size() && escaped[i + 1] == '\\') ++i;
+    }
+    return undoubled == path ? std::string(path) : escaped;
+}
+
 }  // namespace nalle

@@ -14,5 +14,8 @@ namespace nalle {
 std::string shownValue(std::string_view value);
 // The same escapes, the whole value: a path or folder the reader needs in full.
 std::string shownText(std::string_view value);
+// A path as it is when it holds nothing a terminal would act on, so a Windows path keeps
+// its single backslashes; else shownText of it.
+std::string shownPath(std::string_view path);
 
 }  // namespace nalle

@@ -41,5 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Shown{std::string(79, 'x') + "ä" + "tail", std::string(79, 'x') + "..."},
                       Shown{std::string(79, 'x') + "\n" + std::string(30, 'y'), std::string(79, 'x') + "\\n..."}));
 
+// A path is shown as it is unless it holds something to escape: then all of it escaped,
+// its backslashes doubled too, so the escapes cannot be forged.
+TEST(ShownPath, AsItIsUnlessSomethingNeedsEscaping)
+{
+    EXPECT_EQ(shownPath("/home/käyttäjä/Kuvat/nalle-1.png"), "/home/käyttäjä/Kuvat/nalle-1.png");
+    EXPECT_EQ(shownPath("C:\\users\\Käyttäjä\\Pictures\\nalle-1.png"), "C:\\users\\Käyttäjä\\Pictures\\nalle-1.png");
+    EXPECT_EQ(shownPath("/home/x/Kuvat\x1b[2J/a.png"), "/home/x/Kuvat\\x1b[2J/a.png");
+    EXPECT_EQ(shownPath("C:\\x\x1b\\a.png"), "C:\\\\x\\x1b\\\\a.png");
+    EXPECT_EQ(shownPath(std::string(300, 'p')), std::string(300, 'p'));  // never cut
+}
+
 }  // namespace
 }  // namespace nalle::testing
