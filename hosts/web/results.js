@@ -139,34 +139,27 @@
       JSON.stringify({ ...line, rounds: rounds.length }) + '\n';
   }
 
-  // ---- The places to practise: over the kept games, the places not solved, and apart from
-  // them the places written with errors (solved, with wrong letters on the way).
-  function placesToPractise(games) {
-    const places = new Map();
-    games.forEach(({ game }, order) => {
-      for (const round of game.rounds ?? []) {
-        if (!round.place) continue;
-        const tally = places.get(round.place) ?? { country: round.country, capital: round.capital, asked: 0,
-          notSolved: 0, withErrors: 0, wrongLetters: 0, last: 0 };
-        tally.asked++;
-        if (!round.solved) {
-          tally.notSolved++;
-        } else if (round.misses > 0) {
-          tally.withErrors++;
-          tally.wrongLetters += round.misses;
-        }
-        tally.last = order;
-        places.set(round.place, tally);
-      }
-    });
-    const all = [...places.values()];
-    return {
-      notSolved: all.filter((tally) => tally.notSolved > 0)
-        .sort((a, b) => b.notSolved - a.notSolved || b.last - a.last).slice(0, kPlacesShown),
-      withErrors: all.filter((tally) => tally.withErrors > 0)
-        .sort((a, b) => b.withErrors - a.withErrors || b.wrongLetters - a.wrongLetters || b.last - a.last)
-        .slice(0, kPlacesShown),
-    };
+  // ---- The places to practise over the kept games: the places not solved, and apart from
+  // them the places written with errors, as the program's own tally gives them (the one of
+  // every host, compiled in: nallePage.resultsTally). It is made whenever the kept games are
+  // read, which is when a program runs (a game has just ended, or the page has started);
+  // after the program has ended the last one stands.
+  let tally = null;  // { notSolved, withErrors, failed }: each a list of places, most to practise first
+
+  function makeTally() {
+    if (kept.length === 0) {
+      tally = { notSolved: [], withErrors: [] };
+      return;
+    }
+    const made = window.nallePage?.resultsTally(kept.map(({ lines }) => lines).join(''));
+    if (!made) return;
+    if (made.error) {
+      tally = { notSolved: [], withErrors: [], failed: made.error };
+      return;
+    }
+    const byPlace = new Map(made.places.map((place) => [place.place, place]));
+    const shown = (numbers) => numbers.slice(0, kPlacesShown).map((number) => byPlace.get(number));
+    tally = { notSolved: shown(made.not_solved), withErrors: shown(made.solved_with_errors) };
   }
 
   // ---- Saving the kept games: the runner's JSON Lines, each game numbered in order as one
@@ -299,24 +292,28 @@
     const part = element('div');
     part.id = 'results-missed';
     part.appendChild(element('h3', 'Eniten virheitä tuottaneet paikat'));
-    const { notSolved, withErrors } = placesToPractise(kept);
+    const { notSolved, withErrors, failed } = tally ?? { notSolved: [], withErrors: [] };
     if (kept.length === 0) {
       part.appendChild(element('p', 'Historia on tyhjä: yhtään peliä ei ole tallessa.'));
+    } else if (!tally) {
+      part.appendChild(element('p', 'Paikat lasketaan, kun peli on käynnissä: Pelaa uudelleen.'));
+    } else if (failed) {
+      part.appendChild(element('p', `Tallessa olevia pelejä ei voitu lukea (${failed}).`, 'warning'));
     } else if (notSolved.length === 0 && withErrors.length === 0) {
       part.appendChild(element('p', 'Ei yhtään: kaikki kysytyt paikat osattiin ilman virheitä.'));
     }
     if (notSolved.length > 0) {
       part.appendChild(element('h4', 'Jäivät ratkaisematta'));
       const made = table('Ratkaisematta jääneet paikat', ['Valtio', 'Pääkaupunki', 'Ratkaisematta / kysytty'],
-        notSolved.map((tally) => ({ cells: [tally.country, tally.capital, `${tally.notSolved}/${tally.asked}`] })));
+        notSolved.map((place) => ({ cells: [place.country, place.capital, `${place.not_solved}/${place.asked}`] })));
       made.id = 'results-not-solved';
       part.appendChild(made);
     }
     if (withErrors.length > 0) {
       part.appendChild(element('h4', 'Kirjoitit oikein, mutta virhein'));
       const made = table('Virhein kirjoitetut paikat', ['Valtio', 'Pääkaupunki', 'Virhein / kysytty',
-        'Väärät kirjaimet'], withErrors.map((tally) => ({ cells: [tally.country, tally.capital,
-        `${tally.withErrors}/${tally.asked}`, wrongLetters(tally.wrongLetters)] })));
+        'Väärät kirjaimet'], withErrors.map((place) => ({ cells: [place.country, place.capital,
+        `${place.solved_with_errors}/${place.asked}`, wrongLetters(place.wrong_letters)] })));
       made.id = 'results-with-errors';
       part.appendChild(made);
     }
@@ -354,6 +351,7 @@
             // the browser keeps nothing to clear
           }
           results.kept = kept.length;
+          makeTally();
           render();
         }));
       part.appendChild(button('results-cancel-clear', 'Peruuta', 'Älä poista mitään', () => {
@@ -504,6 +502,8 @@
     if (byPlayer && hadFocus && resultsButton && !resultsButton.disabled) resultsButton.focus({ preventScroll: true });
   }
 
+  // Readings complete in the order begun (IndexedDB runs a store's transactions so), so the
+  // last reading's games are the ones that stand.
   async function readKept() {
     try {
       kept = await keptGames();
@@ -512,6 +512,7 @@
       if (keptState === 'unknown') keptState = 'unreadable';
     }
     results.kept = kept.length;
+    makeTally();
   }
 
   resultsButton?.addEventListener('click', async () => {
@@ -570,4 +571,6 @@
     },
   };
   window.nalleResults = results;
+  // The kept games read, and their tally made, while the program that loaded this runs.
+  readKept();
 })();

@@ -116,6 +116,16 @@ const nallePage = {
     showKeyboard();
   },
 
+  // The tally of the places over the kept games' summary lines (results.js), made by the
+  // program's own C++, the one tally of every host (results_tally.h); null while no program
+  // runs to make it.
+  resultsTally(lines) {
+    if (!game || this.stopped) return null;
+    const bytes = new TextEncoder().encode(lines).length;
+    game.stringToUTF8(lines, game._nalle_results_buffer(bytes), bytes + 1);
+    return JSON.parse(game.UTF8ToString(game._nalle_results_tally()));
+  },
+
   // A fresh game from the title, in place; with a recording waiting in recording.js, its
   // replay. After a new build has taken the page over, the page loads it instead.
   newGame() {
