@@ -471,6 +471,7 @@
   const resultsButton = document.getElementById('results-button');
 
   function showButton() {
+    document.getElementById('app').classList.toggle('in-game', inGame);
     if (!resultsButton) return;
     resultsButton.disabled = inGame;
     resultsButton.title = inGame ? 'Tulokset näkyvät, kun peli on päättynyt (results after the game)'
@@ -529,6 +530,7 @@
   const results = {
     kept: null,          // games kept in this browser as last counted (for tests)
     keptState: null,     // how the last game fared: kept, refused, too-large, replay
+    lastLines: null,     // the last game's summary lines as the program gave them
 
     // A game is over: it is kept (unless replayed from a recording, or refused), and the
     // panel shows it with the places to practise.
@@ -543,6 +545,7 @@
         return;
       }
       lastGame = { game, ended: Date.now() };
+      results.lastLines = lines;
       if (replayed) {
         keptState = 'replay';
       } else {

@@ -215,6 +215,14 @@ test('the results panel', async (t) => {
   await context.close();
 });
 
+// A set of places chosen on the page: a fresh program at the title takes it.
+async function choosePlaces(page, name) {
+  const games = await page.evaluate(() => nallePage.games);
+  await page.selectOption('#places-choice', name);
+  await page.waitForFunction((before) => nallePage.games === before + 1, games);
+  await settle(page);
+}
+
 // The game's summary handed to the page as the program hands it over when a game is over.
 const gameOver = (page, lines) => page.evaluate((text) => nalleResults.gameEnded(text), lines);
 
@@ -285,15 +293,56 @@ test('offline after one visit, "Tulokset" shows the kept games', async () => {
   await type(page, ['Enter', 'Enter', 'v', ...'eourlkm'], tapKey);
   await page.waitForSelector('#results', { timeout: 20000 });
   await keptAre(page, 1);
+  await choosePlaces(page, 'aasia');
   await ownServer.close();
   await context.setOffline(true);
   await page.reload();
   await settle(page);
   await resultsLoaded(page);
+  assert.equal(await page.locator('#places-choice').inputValue(), 'aasia', 'the places chosen are forgotten offline');
   await page.tap('#results-button');
   await page.waitForSelector('#results');
   await keptAre(page, 1);
   assert.deepEqual(await rows(page, '#results-not-solved'), [['AFGANISTAN', 'KABUL', '1/1']]);
   assert.deepEqual(errors.filter((error) => !/ERR_INTERNET_DISCONNECTED|Failed to fetch/.test(error)), []);
+  await context.close();
+});
+
+test('a set of places chosen outside a game: the runner\'s game of that set, remembered, replayed', async () => {
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
+  await settle(page);
+  await resultsLoaded(page);
+  const choice = page.locator('#places-choice');
+  assert.equal(await choice.inputValue(), 'kaikki');
+  await choosePlaces(page, 'eurooppa');
+  // Seven digits, each a wrong letter, lose the first round of Europe.
+  const keys = ['Enter', 'Enter', 'v', ...'2345678'];
+  const script = '{ENTER}{ENTER}v2345678';
+  const runner = execFileSync(options.nalle, ['--headless', '--clock', kClock, '--places', 'eurooppa', '--keys', script,
+    '--summary', '-'], { encoding: 'utf8' });
+  const withoutTimes = (text) => parsedLines(text).map((line) => Object.fromEntries(Object.entries(line)
+    .filter(([name]) => !/(^|_)ms$/.test(name))));
+  const playEurope = async (kept) => {
+    await type(page, keys.slice(0, 3));
+    assert.equal(await choice.isVisible(), false, 'the choice of places during a game');
+    await type(page, keys.slice(3));
+    await keptAre(page, kept);
+    assert.equal(await choice.isVisible(), true, 'no choice of places after the game');
+    assert.deepEqual(withoutTimes(await page.evaluate(() => nalleResults.lastLines)), withoutTimes(runner));
+  };
+  await playEurope(1);
+  const recording = await page.evaluate(() => nalleRecording.text());
+  await page.reload();
+  await settle(page);
+  await resultsLoaded(page);
+  assert.equal(await choice.inputValue(), 'eurooppa', 'the places chosen are forgotten over a reload');
+  await playEurope(2);
+  // Played back with every place chosen, the recording asks its own set's places.
+  await choosePlaces(page, 'kaikki');
+  await page.setInputFiles('#recording-file', { name: 'eurooppa.rec', mimeType: 'text/plain',
+    buffer: Buffer.from(recording) });
+  await page.waitForFunction(() => nalleResults.keptState === 'replay', null, { timeout: 60000 });
+  assert.deepEqual(withoutTimes(await page.evaluate(() => nalleResults.lastLines)), withoutTimes(runner));
+  assert.deepEqual(errors, []);
   await context.close();
 });

@@ -14,8 +14,9 @@ function keepSetting(name, value) {
   }
 }
 
-// Settings from the page address: ?clock=HH:MM:SS.hh fixes the clock (for repeatable runs).
+// Settings from the page address: ?clock=HH:MM:SS.hh fixes the clock (for repeatable runs);
+// and the places chosen (places.js).
 function gameArguments() {
   const clock = new URLSearchParams(window.location.search).get('clock');
-  return clock === null ? [] : ['--clock', clock];
+  return [...(clock === null ? [] : ['--clock', clock]), ...placesArguments()];
 }

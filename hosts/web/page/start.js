@@ -44,6 +44,7 @@ function startPage() {
     nameButtonsInHelp();
   });
   keepOffline();
+  offerPlaces();
   // The program's JavaScript loads beside this file; the first game starts once it has run.
   if (window.nalleGame) {
     startGame();
