@@ -54,23 +54,19 @@ std::vector<GameSummary> replayGames(const KeyScript& script)
     return games;
 }
 
-// The games of one kept file. A file cut short (a full disk) or damaged later on gives the
-// games up to the damage, said in one line; an empty file, or one the window left with no
-// key in it, holds no game and is no fault.
-// (A damaged file is not cached, so that it is said every time.)
+// The games of one kept file. A last line cut short (a full disk, a lost machine) is left
+// out without a word, the window writing one line at a time; damage before the end gives
+// the games up to it, said in one line (and the file is not cached, so that it is said
+// every time); an empty file holds no game and is no fault.
 std::vector<GameSummary> gamesOfFile(const fs::path& path, bool& damaged)
 {
-    damaged = false;
-    std::string text = readScriptFile(path.string(), kRecording);
-    if (text.empty()) return {};
-    KeyScript script = readKeyScript(text);
-    if (!script.recording) throw KeyScriptError({"ei tallenne", "not a recording"});
-    if (script.damage) {
-        damaged = true;
+    KeptRecording kept = readKeptRecording(readScriptFile(path.string(), kRecording));
+    damaged = kept.damage.has_value();
+    if (!kept.script) return {};
+    if (kept.damage)
         std::fprintf(stderr, "nalle: tiedosto luettiin vioittuneeseen kohtaan asti / read up to its damage: %s: %s\n",
-                     shownText(path.string()).c_str(), shownValue(script.damage->line()).c_str());
-    }
-    return replayGames(script);
+                     shownPath(path.string()).c_str(), shownValue(kept.damage->line()).c_str());
+    return replayGames(*kept.script);
 }
 
 // "30.12.2026 11:40": when the game's mode key was taken, from the play's start in the
@@ -91,19 +87,6 @@ std::string fileText(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The folder as the player copies it: as it is, unless it holds what a terminal would act
-// on (then escaped). Backslashes alone are a Windows path's, not worth doubling.
-std::string shownFolder(const std::string& folder)
-{
-    const std::string escaped = shownText(folder);
-    std::string undoubled;
-    for (std::size_t i = 0; i < escaped.size(); ++i) {
-        undoubled += escaped[i];
-        if (escaped[i] == '\\' && i + 1 < escaped.size() && escaped[i + 1] == '\\') ++i;
-    }
-    return undoubled == folder ? folder : escaped;
 }
 
 // The cache is only a shortcut: a folder where it cannot be written is played again the
@@ -142,7 +125,7 @@ std::vector<CachedRecording> keptRecordingsIn(const fs::path& folder, bool updat
                 changed = true;
             } catch (const KeyScriptError& failure) {
                 std::fprintf(stderr, "nalle: vioittunut tiedosto ohitettiin / a damaged file skipped: %s: %s\n",
-                             shownText(path.string()).c_str(), shownValue(failure.what()).c_str());
+                             shownPath(path.string()).c_str(), shownValue(failure.what()).c_str());
                 continue;
             } catch (const RecordingFileError& failure) {
                 std::fprintf(stderr, "nalle: tiedostoa ei voi lukea / a file cannot be read: %s\n",
@@ -179,14 +162,14 @@ int printResults()
         fs::directory_iterator probe(*folder, error);
         if (error && error != std::errc::no_such_file_or_directory) {
             std::fprintf(stderr, "nalle: pelikansiota ei voi lukea / cannot read the folder of kept games: %s: %s\n",
-                         shownText(folder->string()).c_str(), error.message().c_str());
+                         shownPath(folder->string()).c_str(), error.message().c_str());
             return kExitFailure;
         }
         for (const CachedRecording& recording : keptRecordingsIn(*folder, true))
             for (const GameSummary& game : recording.games) kept.push_back({startedAt(recording.name, game), game});
     }
     std::fputs(resultsTable(kept).c_str(), stdout);
-    if (folder) std::printf("\nPelit tallennetaan kansioon %s\n", shownFolder(folder->string()).c_str());
+    if (folder) std::printf("\nPelit tallennetaan kansioon %s\n", shownPath(folder->string()).c_str());
     return kExitDone;
 }
 

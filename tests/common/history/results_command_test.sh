@@ -25,10 +25,12 @@ keep nalle-20261230-112000-13.rec 22:01:44.74 odd_keys_capitals
 # Two games in one play: the second's mode key is taken 400 s after the play started.
 { echo "{RECORDING 1 nalle test 12:00:00.00}"; echo "{ENTER}{ENTER}v1234567"; echo "{@10.0}1{ENTER}{ENTER}"
   echo "{@400.0}k1234567"; } >"$kept/nalle-20261230-120000-14.rec"
-# A won game cut short in its third round (a full disk): its first two words are kept.
-won=$(cat "$runs/won_capitals/keys.txt")
-{ echo "{RECORDING 1 nalle test 08:30:00.00}"; printf '%s' "${won:0:60}" | tr -d '\n'; printf '{@1' ; } \
-    >"$kept/nalle-20261230-130000-15.rec"
+# A won game cut short in its third round (a full disk): its words so far are kept, unsaid.
+# The window writes a key a line.
+{ echo "{RECORDING 1 nalle test 08:30:00.00}"
+  python3 -c 'import re, sys; print("\n".join(re.findall(r"\{[^}]*\}|.", sys.stdin.read().strip())[:30]))' \
+      <"$runs/won_capitals/keys.txt"
+  printf '{@1'; } >"$kept/nalle-20261230-130000-15.rec"
 : >"$kept/nalle-20261230-130500-16.rec"  # empty: no game, no fault
 echo "not a recording" >"$kept/nalle-20261230-100000-10.rec"
 { echo "{RECORDING 1 nalle test 19:45:00.00}"; echo "{ENTER}{CLOCK 99}"; } >"$kept/nalle-20261230-100500-10.rec"
@@ -36,7 +38,7 @@ echo "a file of the player's own" >"$kept/notes.txt"
 
 for option in --tulokset --results; do
     XDG_STATE_HOME="$work/state" "$nalle" "$option" >"$work/out" 2>"$work/err" || fail "$option: exit code $?"
-    [ "$(grep -c . "$work/err")" = 3 ] || fail "$option: not one line a damaged file: $(cat "$work/err")"
+    [ "$(grep -c . "$work/err")" = 2 ] || fail "$option: not one line a damaged file: $(cat "$work/err")"
     grep -q "nalle-20261230-100000-10.rec" "$work/err" && grep -q "nalle-20261230-100500-10.rec" "$work/err" ||
         fail "$option: the damaged files are not named: $(cat "$work/err")"
     for row in "30.12.2026 11:20  pääkaupunkeja  häviö   1/2     7" \
@@ -61,7 +63,7 @@ echo "ok: --tulokset and --results print the kept games and name the damaged fil
 XDG_STATE_HOME="$work/state" "$nalle" --tulokset >"$work/first" 2>/dev/null
 XDG_STATE_HOME="$work/state" "$nalle" --tulokset >"$work/again" 2>"$work/err" || fail "cached: exit code $?"
 cmp -s "$work/first" "$work/again" || fail "the cached table differs: $(diff "$work/first" "$work/again")"
-[ "$(grep -c . "$work/err")" = 3 ] || fail "cached: the damaged files are not named again: $(cat "$work/err")"
+[ "$(grep -c . "$work/err")" = 2 ] || fail "cached: the damaged files are not named again: $(cat "$work/err")"
 keep nalle-20261230-101500-11.rec "$(tr -d '\r\n' <"$runs/won_countries/clock.txt")" won_countries
 XDG_STATE_HOME="$work/state" "$nalle" --tulokset >"$work/out" 2>/dev/null
 grep -qE "^30\.12\.2026 10:15  valtioita      voitto  9/9 " "$work/out" || fail "a changed recording: $(cat "$work/out")"
