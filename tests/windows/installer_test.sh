@@ -48,12 +48,15 @@ done
 echo "ok: a Start-menu entry Nalle and an entry among the installed apps with its uninstaller"
 
 # The Start-menu entry, opened as the desktop opens it.
-wine start /unix "$shortcut" > start.out 2>&1 &
+wine start /unix "$shortcut" > start.out 2>&1 || fail "start cannot open the Start-menu entry: $(cat start.out)"
+# start.exe returns at once and the game is no child of this shell: the waits below watch a
+# stand-in, and the window's own coming.
+sleep 600 &
 game_pid=$!
-window=$(xdotool search --sync --onlyvisible --name '^Nalle( |$)' 2>/dev/null | head -1)
-[ -n "$window" ] || fail "the Start-menu entry opened no window: $(cat start.out)"
+window=$(find_game_window) || fail "the Start-menu entry opened no window: $(cat start.out)"
 wait_for_screen "$window" title.png "the Start-menu entry starts the title screen"
 wineserver -k
+kill "$game_pid"
 wait "$game_pid" 2>/dev/null
 game_pid=
 
