@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// The page's side of the browser host, written in JavaScript (page_library.js, page.js).
+// The page's side of the browser host, written in JavaScript (page_library.js, the one
+// bridge into the page, and page.js).
 extern "C" {
 
 // Copies width x height RGBA pixels (the screen scaled to the canvas's size) to the canvas.
@@ -23,4 +24,13 @@ void nalle_page_waiting();
 void nalle_page_replay_ended();
 // The program has ended; a non-empty message is shown on the page as the reason.
 void nalle_page_stop(const char* message);
+// A line of this game's recording as it is written (UTF-8), for the page to keep.
+void nalle_page_recording_line(const char* line);
+// Takes the recording the player chose to play from the page: its length in bytes
+// (UTF-8), -1 for none; then nalle_page_replay_copy copies it into buffer (size bytes, the
+// closing zero included).
+int nalle_page_replay_length();
+void nalle_page_replay_copy(char* buffer, int size);
+// A line for the player about the recording played (where it is damaged).
+void nalle_page_recording_say(const char* message);
 }

@@ -1,5 +1,8 @@
-// The calls the game's host makes into the page (declared in page_bridge.h). They hand
-// over to the page object that page.js puts on Module.
+// The one bridge from the program to the page: every call the program makes into the page
+// (declared in page_bridge.h and results_bridge.h) hands over to the page object that
+// page.js puts on each instance's Module, which passes it on to the part of the page it is
+// for (the canvas, the sound, recording.js, results.js, the on-screen keys) while the
+// instance is the page's own.
 mergeInto(LibraryManager.library, {
   nalle_page_present: function (rgba, width, height) {
     Module.nallePage.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
@@ -28,5 +31,41 @@ mergeInto(LibraryManager.library, {
   },
   nalle_page_stop: function (message) {
     Module.nallePage.stop(UTF8ToString(message));
+  },
+  nalle_page_recording_line: function (line) {
+    Module.nallePage.recordingLine(UTF8ToString(line));
+  },
+  nalle_page_replay_length: function () {
+    var text = Module.nallePage.takeReplay();
+    Module.nalleReplayText = text;
+    return text === null ? -1 : lengthBytesUTF8(text);
+  },
+  nalle_page_replay_copy: function (buffer, size) {
+    stringToUTF8(Module.nalleReplayText, buffer, size);
+    Module.nalleReplayText = null;
+  },
+  nalle_page_recording_say: function (message) {
+    Module.nallePage.recordingSay(UTF8ToString(message));
+  },
+  nalle_page_kept_games: function (games, textLength) {
+    Module.nallePage.keptGames(games, textLength);
+  },
+  nalle_page_game_summary: function (lines) {
+    Module.nallePage.gameSummary(UTF8ToString(lines));
+  },
+  nalle_page_game_started: function () {
+    Module.nallePage.gameStarted();
+  },
+  nalle_page_round_started: function () {
+    Module.nallePage.roundStarted();
+  },
+  nalle_page_key_judged: function (letter, right) {
+    Module.nallePage.keyJudged(UTF8ToString(letter), right !== 0);
+  },
+  nalle_page_word_completed: function () {
+    Module.nallePage.wordCompleted();
+  },
+  nalle_page_game_ended: function () {
+    Module.nallePage.gameEnded();
   },
 });

@@ -1,7 +1,7 @@
 #pragma once
 
-// The results panel's and the on-screen keys' side of the page (results_library.js,
-// results.js, page.js).
+// The results panel's and the on-screen keys' side of the page (page_library.js, the one
+// bridge into the page; results.js, page.js).
 extern "C" {
 
 // How many games the page keeps (kept_games.h); told before the first picture, so before
@@ -16,4 +16,8 @@ void nalle_page_round_started();
 // A key of the round was judged: the letter the game compared (UTF-8) and 1 if it is in
 // the answer, 0 if not.
 void nalle_page_key_judged(const char* letter, int right);
+// The round's word is complete: the game waits for 1 or Esc.
+void nalle_page_word_completed();
+// The game is won or lost: its end prompt waits for 1 or Esc.
+void nalle_page_game_ended();
 }

@@ -53,4 +53,16 @@ void WebSummary::keyJudged(const KeyText& typed, const KeyText& letter, KeyVerdi
     nalle_page_key_judged(shown.c_str(), right ? 1 : 0);
 }
 
+void WebSummary::wordCompleted()
+{
+    summarizer_.wordCompleted();
+    nalle_page_word_completed();
+}
+
+void WebSummary::gameEnded(GameEnd end)
+{
+    summarizer_.gameEnded(end);
+    nalle_page_game_ended();
+}
+
 }  // namespace nalle

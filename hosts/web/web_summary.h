@@ -10,7 +10,8 @@ namespace nalle {
 // What the page hears of the game: the summary of each game for the results panel, which
 // gets a game's lines when the game is over (never before, so no answer reaches the page
 // while its round is played) and a word when the next game starts; and each key's verdict
-// in a round, for the marks on the on-screen keys.
+// in a round, for the marks on the on-screen keys, and where the game stands (a round, its
+// word complete, the game over), for the keys the keyboard offers.
 class WebSummary final : public GameObserver {
 public:
     // The games are asked from the set of places of this name (empty: every place).
@@ -19,8 +20,8 @@ public:
     void gameStarted(char mode) override;
     void roundStarted(int place) override;
     void keyJudged(const KeyText& typed, const KeyText& letter, KeyVerdict verdict) override;
-    void wordCompleted() override { summarizer_.wordCompleted(); }
-    void gameEnded(GameEnd end) override { summarizer_.gameEnded(end); }
+    void wordCompleted() override;
+    void gameEnded(GameEnd end) override;
     void programLeft() override { summarizer_.programLeft(); }
 
     // The program has ended: a game still open is over, as left.

@@ -106,6 +106,7 @@ const nallePage = {
       showScreenText('');
       show('Peli päättyi. (The game has ended.)', true);
     }
+    gameFacts.programChanged();
     if (window.nalleRecording?.replaying) window.nalleRecording.ended();
     showKeyboard();
   },
@@ -150,5 +151,21 @@ function bridgeFor(instance) {
     waiting: () => live() && nallePage.waiting(),
     replayEnded: () => live() && window.nalleRecording?.replayEnded(),
     stop: (message) => live() && nallePage.stop(message),
+    // The game's recording, kept by recording.js.
+    recordingLine: (line) => live() && window.nalleRecording?.addLine(line),
+    takeReplay: () => (live() && window.nalleRecording ? window.nalleRecording.takeReplay() : null),
+    recordingSay: (message) => live() && window.nalleRecording?.say(message),
+    // The game's facts: for the results panel (results.js) and the on-screen keys.
+    keptGames: (games, textLength) => { window.nalleKeptGames = { games, textLength }; },
+    gameSummary: (lines) => live() && window.nalleResults?.gameEnded(lines),
+    gameStarted: () => {
+      if (!live()) return;
+      gameFacts.gameStarted();
+      window.nalleResults?.gameStarted();
+    },
+    roundStarted: () => live() && gameFacts.roundStarted(),
+    keyJudged: (letter, right) => live() && gameFacts.keyJudged(letter, right),
+    wordCompleted: () => live() && gameFacts.wordCompleted(),
+    gameEnded: () => live() && gameFacts.gameEnded(),
   };
 }

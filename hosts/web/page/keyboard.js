@@ -45,7 +45,10 @@ function keyButton(key, label, does) {
 
 function buildKeyboard() {
   keyboardBuilt = true;
-  for (const k of kKeys) k.button = keyButton(k.key, k.label);
+  for (const k of kKeys) {
+    k.button = keyButton(k.key, k.label);
+    if (k.mark) setMark(k, k.mark);
+  }
   for (const [key, k] of kPromptKeys) k.button = keyButton(key, k.label, k.does);
   // A key acts as it is pressed, as a real one does; the click that follows is then no
   // second press, wherever it lands (the keys offered may have changed under the finger).
@@ -111,44 +114,30 @@ function knowAnswerLetters(letters) {
 const keyboardShown = () => keyboardWanted && !window.nalleRecording?.replaying;
 function showKeyboard() {
   const shown = keyboardShown();
-  if (shown && !keyboardBuilt) {
-    buildKeyboard();
-    markTriedLetters();
-  }
+  if (shown && !keyboardBuilt) buildKeyboard();
   keyboard.hidden = !shown;
   keyboardButton.setAttribute('aria-pressed', String(keyboardWanted));
   fitLayout();
 }
 
-// ---- The letters tried in this round, marked on the keys, as the game judged them (its
-// observer tells the page each key's verdict, results_library.js): green for a letter in
-// the answer, dim and struck through for one that is not. Nothing is read off the screen.
-// The marks go when the next round is shown, and with a fresh program.
-const triedLetters = new Map();  // the letter as the game compared it -> 'right' or 'wrong'
-
-function markTriedLetters() {
-  if (!keyboardBuilt) return;
-  for (const k of kKeys) {
-    // The game compares letters in capitals, but å as typed (to it å and Å differ).
-    const mark = triedLetters.get(k.key === 'å' ? 'å' : k.label) ?? '';
-    if ((k.mark ?? '') === mark) continue;
-    k.mark = mark;
-    k.button.classList.toggle('wrong', mark === 'wrong');
-    k.button.classList.toggle('right', mark === 'right');
-    k.button.setAttribute('aria-label', mark === 'wrong' ? `${k.label}, ei sovi` :
-      mark === 'right' ? `${k.label}, löytyi` : k.label);
-  }
+// ---- The letters tried in this round, marked on their keys as the game judged them:
+// right (found in the answer) or wrong.
+function setMark(k, mark) {
+  k.mark = mark;
+  if (!k.button) return;
+  k.button.classList.toggle('wrong', mark === 'wrong');
+  k.button.classList.toggle('right', mark === 'right');
+  k.button.setAttribute('aria-label', mark === 'wrong' ? `${k.label}, ei sovi` :
+    mark === 'right' ? `${k.label}, löytyi` : k.label);
 }
 
-function forgetTriedLetters() {
-  triedLetters.clear();
-  markTriedLetters();
+function clearMarks() {
+  for (const k of kKeys) if (k.mark) setMark(k, '');
 }
 
-window.nalleKeys = {
-  roundStarted: forgetTriedLetters,
-  keyJudged(letter, right) {
-    triedLetters.set(letter, right ? 'right' : 'wrong');
-    markTriedLetters();
-  },
-};
+// The letter as the game compared it: in capitals, but å as typed (to the game å and Å
+// differ).
+function markKey(letter, right) {
+  const k = kKeys.find((key) => (key.key === 'å' ? 'å' : key.label) === letter);
+  if (k) setMark(k, right ? 'right' : 'wrong');
+}

@@ -35,7 +35,7 @@ function startGame() {
   nallePage.games++;
   window.nalleRecording?.beginGame();
   window.nalleResults?.programStarted();
-  forgetTriedLetters();
+  gameFacts.programChanged();
   showScreenText('');
   show(nallePage.frames === 0 ? kLoadingLine : '');
   if (keyboard.hidden === keyboardShown()) showKeyboard();  // a replay begun or ended

@@ -10,7 +10,7 @@ function showScreenText(text) {
     const match = /^(\d+) (\d+) (.*)$/.exec(line);
     if (match) wanted.set(`${match[1]} ${match[2]}`, match[3]);
   }
-  offerKeys(gameTakes(wanted));
+  screenShown(wanted);
   const changed = [];
   for (const [place, element] of phrases) {
     if (!wanted.has(place)) {
