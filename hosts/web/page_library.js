@@ -47,6 +47,15 @@ mergeInto(LibraryManager.library, {
   nalle_page_recording_say: function (message) {
     Module.nallePage.recordingSay(UTF8ToString(message));
   },
+  nalle_page_kept_lines_length: function () {
+    var text = Module.nallePage.keptLines();
+    Module.nalleKeptLines = text;
+    return lengthBytesUTF8(text);
+  },
+  nalle_page_kept_lines_copy: function (buffer, size) {
+    stringToUTF8(Module.nalleKeptLines, buffer, size);
+    Module.nalleKeptLines = null;
+  },
   nalle_page_kept_games: function (games, textLength) {
     Module.nallePage.keptGames(games, textLength);
   },

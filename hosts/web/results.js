@@ -10,8 +10,6 @@
 // or a key, so the game goes on with the panel open.
 'use strict';
 (function () {
-  const kGamesKept = window.nalleKeptGames.games;       // the oldest go past this many games
-  const kBytesKept = window.nalleKeptGames.textLength;  // or past this much of their text (kept_games.h)
   const kPlacesShown = 10;
   const kDatabase = 'nalle';
   const kStore = 'games';
@@ -76,7 +74,11 @@
   // the caps allow is not kept, and never costs an older game its place. All in one
   // transaction: a browser that refuses the new game removes nothing.
   async function keepGame(lines) {
-    if (lines.length > kBytesKept) return false;
+    // The program hands the page its caps as it starts (kept_games.h): the oldest go past
+    // this many games, or past this much of their text. (This file may load before a
+    // program has started, to read the games for practice: no game is kept before one.)
+    const { games: gamesKept, textLength: bytesKept } = window.nalleKeptGames;
+    if (lines.length > bytesKept) return false;
     await inStore('readwrite', (games) => {
       games.add({ ended: Date.now(), lines });
       const keys = games.getAllKeys();
@@ -85,7 +87,7 @@
         let count = records.result.length;
         let bytes = records.result.reduce((sum, record) => sum + recordSize(record), 0);
         // Oldest first (the keys grow with each game added); the new game is the last.
-        for (let i = 0; i < count - 1 && (count > kGamesKept || bytes > kBytesKept); i++) {
+        for (let i = 0; i < count - 1 && (count > gamesKept || bytes > bytesKept); i++) {
           games.delete(keys.result[i]);
           bytes -= recordSize(records.result[i]);
           count--;
@@ -531,6 +533,12 @@
     kept: null,          // games kept in this browser as last counted (for tests)
     keptState: null,     // how the last game fared: kept, refused, too-large, replay
     lastLines: null,     // the last game's summary lines as the program gave them
+    keptRead: false,     // once the kept games have first been read
+
+    // The kept games' summary lines, oldest first, as last read: what practice is made of.
+    keptLines() {
+      return kept.map(({ lines }) => lines).join('');
+    },
 
     // A game is over: it is kept (unless replayed from a recording, or refused), and the
     // panel shows it with the places to practise.
@@ -574,6 +582,10 @@
     },
   };
   window.nalleResults = results;
-  // The kept games read, and their tally made, while the program that loaded this runs.
-  readKept();
+  // The kept games read, and their tally made, while the program that loaded this runs; a
+  // program that practises waits for them (places.js).
+  readKept().then(() => {
+    results.keptRead = true;
+    window.dispatchEvent(new Event('nalle-kept-read'));
+  });
 })();

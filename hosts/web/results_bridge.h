@@ -20,4 +20,8 @@ void nalle_page_key_judged(const char* letter, int right);
 void nalle_page_word_completed();
 // The game is won or lost: its end prompt waits for 1 or Esc.
 void nalle_page_game_ended();
+// The games the page keeps, as their summary lines, for practice: the length of their
+// text in UTF-8, then the text copied into size bytes (zero-terminated).
+int nalle_page_kept_lines_length();
+void nalle_page_kept_lines_copy(char* buffer, int size);
 }

@@ -21,7 +21,10 @@
 #include "web_options.h"
 #include "web_recording.h"
 #include "web_summary.h"
+#include "results_bridge.h"
 #include "results_tally.h"
+#include "summary/practice_places.h"
+#include "summary/summary_reader.h"
 
 namespace {
 
@@ -135,6 +138,27 @@ EMSCRIPTEN_KEEPALIVE void nalle_display_size(int width, int height)
 }
 }
 
+namespace {
+
+// The places to practise, from the games the page keeps: kept games that cannot be read
+// are practised as none were kept.
+nalle::PlaceChoice practiceFromPage()
+{
+    const int length = nalle_page_kept_lines_length();
+    std::string lines(static_cast<std::size_t>(length) + 1, '\0');
+    nalle_page_kept_lines_copy(lines.data(), length + 1);
+    lines.resize(static_cast<std::size_t>(length));
+    std::vector<nalle::GameSummary> games;
+    try {
+        games = nalle::readSummaryLines(lines);
+    } catch (const nalle::SummaryReadError&) {
+        games.clear();
+    }
+    return nalle::practiceChoice(games);
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -148,5 +172,6 @@ int main(int argc, char** argv)
         nalle_page_stop((std::string("nalle: places: ") + error.what()).c_str());
         return nalle::kExitBadInput;
     }
+    if (options.practice) options.places = practiceFromPage();
     return runGame(options);
 }

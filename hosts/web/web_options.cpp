@@ -14,10 +14,8 @@ WebOptions parseWebOptions(const std::vector<std::string_view>& arguments)
         if (argument == "--places") {
             if (i + 1 == arguments.size()) throw WebOptionsError("places: the names of the places are missing");
             const PlacesRequest request = readPlacesRequest(arguments[++i]);
-            // Practice reads the games kept in the browser, which the page hands over
-            // itself; by name alone it is not a set.
-            if (request.kind == PlacesRequest::Kind::Practice)
-                throw WebOptionsError("places: harjoittele is chosen on the page, from the games it keeps");
+            // Practice is made from the games kept in the browser, once the program runs.
+            options.practice = request.kind == PlacesRequest::Kind::Practice;
             options.places = request.kind == PlacesRequest::Kind::Regions ? regionChoice(request.regions) : PlaceChoice{};
             continue;
         }

@@ -18,6 +18,9 @@ struct WebOptions {
     // (kaikki, the regions combined with commas); every place when not given. A recording
     // played on the page brings its own set instead (WebRecording).
     PlaceChoice places;
+    // --places harjoittele: the places to practise, made from the games the page keeps in
+    // the browser, which the program asks the page for as it starts (web_main.cpp).
+    bool practice = false;
 };
 
 // A setting the page cannot use; what() is one line that says which and why.

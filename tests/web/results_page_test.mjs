@@ -346,3 +346,59 @@ test('a set of places chosen outside a game: the runner\'s game of that set, rem
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('"Harjoittele" asks the places the kept games missed, and its recording replays them', async () => {
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
+  await settle(page);
+  await resultsLoaded(page);
+  // A kept game that left DUBLIN not solved and KABUL written with an error.
+  await gameOver(page, runnerSummary());
+  await keptAre(page, 1);
+  await choosePlaces(page, 'harjoittele');
+  await type(page, ['Enter', 'Enter', 'v', ...'2345678']);
+  await page.waitForFunction(() => nalleResults.lastLines?.includes('"places":"harjoittele"'), null, { timeout: 20000 });
+  const practice = parsedLines(await page.evaluate(() => nalleResults.lastLines));
+  // The missed places, then the first places of the table never asked: a whole game's nine.
+  assert.ok([16, 45, 1, 2, 3, 4, 5, 6, 7].includes(practice[0].place), `asked place ${practice[0].place}`);
+  const withoutTimes = (lines) => lines.map((line) => Object.fromEntries(Object.entries(line)
+    .filter(([name]) => !/(^|_)ms$/.test(name))));
+  // The runner plays the page's recording to the same rounds.
+  const recording = await page.evaluate(() => nalleRecording.text());
+  const file = path.join(options.out, 'practice.rec');
+  fs.writeFileSync(file, recording);
+  const replayed = parsedLines(execFileSync(options.nalle, ['--headless', '--keys-file', file, '--summary', '-'],
+    { encoding: 'utf8' }));
+  assert.deepEqual(withoutTimes(replayed), withoutTimes(practice));
+  // And so does the page with every place chosen.
+  await choosePlaces(page, 'kaikki');
+  await page.setInputFiles('#recording-file', { name: 'harjoittele.rec', mimeType: 'text/plain',
+    buffer: Buffer.from(recording) });
+  await page.waitForFunction(() => nalleResults.keptState === 'replay', null, { timeout: 60000 });
+  assert.deepEqual(withoutTimes(parsedLines(await page.evaluate(() => nalleResults.lastLines))),
+    withoutTimes(practice));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('"Harjoittele" remembered: after a reload the first program waits for the kept games', async () => {
+  const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
+  await settle(page);
+  await resultsLoaded(page);
+  await gameOver(page, runnerSummary());
+  await keptAre(page, 1);
+  await choosePlaces(page, 'harjoittele');
+  await page.reload();
+  await settle(page);
+  assert.equal(await page.locator('#places-choice').inputValue(), 'harjoittele');
+  await type(page, ['Enter', 'Enter', 'v', ...'2345678']);
+  await page.waitForFunction(() => nalleResults.lastLines?.includes('"places":"harjoittele"'), null, { timeout: 20000 });
+  const practice = parsedLines(await page.evaluate(() => nalleResults.lastLines));
+  // Made from the kept game, not from none (which would ask the table's first nine).
+  const recording = await page.evaluate(() => nalleRecording.text());
+  const set = /places=harjoittele:([\d,]+)/.exec(recording.split('\n')[0]);
+  assert.ok(set, 'the recording keeps no set of places');
+  assert.deepEqual(set[1].split(',').map(Number).sort((a, b) => a - b), [1, 2, 3, 4, 5, 6, 7, 16, 45]);
+  assert.ok([16, 45, 1, 2, 3, 4, 5, 6, 7].includes(practice[0].place), `asked place ${practice[0].place}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

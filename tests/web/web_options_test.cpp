@@ -28,6 +28,9 @@ TEST(WebOptionsTest, PlacesAreTheRegionsNamed)
     EXPECT_EQ(options.places.name, "eurooppa,afrikka");
     EXPECT_EQ(options.places.places.size(), 35);
     EXPECT_THROW(parseWebOptions({"--places", "pohjola"}), PlaceChoiceError);
+    // Practice is made from the games the page keeps, once the program runs.
+    EXPECT_TRUE(parseWebOptions({"--places", "harjoittele"}).practice);
+    EXPECT_FALSE(parseWebOptions({"--places", "aasia"}).practice);
 }
 
 struct BadCase {
@@ -58,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, BadWebOptionsTest, testing::Values(
     BadCase{{"--clock"}, "clock: a time HH:MM:SS.hh is missing"},
     BadCase{{"--clock", "noon"}, "clock: 'noon' is not a time HH:MM:SS.hh"},
     BadCase{{"--clock", "12:00:00", "extra"}, "unknown setting 'extra'"},
-    BadCase{{"--places"}, "places: the names of the places are missing"},
-    BadCase{{"--places", "harjoittele"}, "places: harjoittele is chosen on the page, from the games it keeps"}));
+    BadCase{{"--places"}, "places: the names of the places are missing"}));
 
 }  // namespace
 }  // namespace nalle

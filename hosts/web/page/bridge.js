@@ -157,6 +157,7 @@ function bridgeFor(instance) {
     recordingSay: (message) => live() && window.nalleRecording?.say(message),
     // The game's facts: for the results panel (results.js) and the on-screen keys.
     keptGames: (games, textLength) => { window.nalleKeptGames = { games, textLength }; },
+    keptLines: () => (live() && window.nalleResults ? window.nalleResults.keptLines() : ''),
     gameSummary: (lines) => live() && window.nalleResults?.gameEnded(lines),
     gameStarted: () => {
       if (!live()) return;

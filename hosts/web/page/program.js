@@ -25,6 +25,11 @@ function loadResults() {
 }
 
 function startGame() {
+  const waiting = placesReady();
+  if (waiting) {
+    waiting.then(() => startGame());
+    return;
+  }
   const instance = ++generation;
   game = null;
   keyWaker = null;
