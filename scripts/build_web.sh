@@ -5,8 +5,16 @@
 # emscripten build itself goes to $NALLE_WEB_BUILD_DIR (default: build-web in the repository).
 set -euo pipefail
 
+# --probes builds the page the tests and the measuring scripts watch: with the probe that
+# notes its pictures, keys, waits, sounds and announcements (hosts/web/page/probes.js),
+# which the page a player loads has none of.
+probes=no
+if [ "${1:-}" = "--probes" ]; then
+    probes=yes
+    shift
+fi
 if [ $# -ne 1 ] || [ -z "$1" ]; then
-    echo "usage: scripts/build_web.sh OUTDIR" >&2
+    echo "usage: scripts/build_web.sh [--probes] OUTDIR" >&2
     exit 2
 fi
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,9 +48,12 @@ done
 # The page's own scripts go inside index.html: two requests fewer before the first picture.
 scripts="$build/hosts/web/page/inline"
 mkdir -p "$scripts"
-for file in recording.js page.js; do
-    minify "$build/hosts/web/page/$file" "$scripts/$file"
-done
+minify "$build/hosts/web/page/recording.js" "$scripts/recording.js"
+if [ "$probes" = yes ]; then
+    minify "$build/hosts/web/page/page-probes.js" "$scripts/page.js"
+else
+    minify "$build/hosts/web/page/page.js" "$scripts/page.js"
+fi
 node "$repo/scripts/web/inline_scripts.mjs" "$out/index.html" "$scripts/recording.js" "$scripts/page.js"
 # Its Content-Security-Policy names the hashes of what is inline in it now.
 node "$repo/scripts/web/content_policy.mjs" "$out/index.html"

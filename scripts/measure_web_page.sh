@@ -17,7 +17,9 @@ commit=${3:-}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 page="$repo/build-web-measure/page"
 NALLE_WEB_BUILD_DIR="$repo/build-web-measure/emscripten" bash "$repo/scripts/build_web.sh" "$page" >/dev/null
-node "$repo/scripts/web/measure_page.mjs" --page "$page" --nalle "$nalle" --runs "$runs"
+# The taps are timed in the tests' build, whose probe notes their times.
+NALLE_WEB_BUILD_DIR="$repo/build-web-measure/emscripten" bash "$repo/scripts/build_web.sh" --probes "$page-probes" >/dev/null
+node "$repo/scripts/web/measure_page.mjs" --page "$page" --probed "$page-probes" --nalle "$nalle" --runs "$runs"
 against=()
 if [ -n "$commit" ]; then
     old="$repo/build-web-measure/$commit"

@@ -3,7 +3,9 @@
 // headless Chromium, and the time from a tap on the on-screen keyboard to the letter drawn
 // on the canvas.
 //
-//   node scripts/web/measure_page.mjs --page DIR --nalle PATH [--runs N]
+//   node scripts/web/measure_page.mjs --page DIR --probed DIR --nalle PATH [--runs N]
+//
+// --page: the page as players get it; --probed: the same built with --probes.
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -16,6 +18,10 @@ import { serveFolder } from '../../tests/web/static_server.mjs';
 const argv = process.argv.slice(2);
 const runsAt = argv.indexOf('--runs');
 const runs = runsAt >= 0 ? Number(argv.splice(runsAt, 2)[1]) : 15;
+// The taps are timed in the tests' build of the page (its probe notes the times); all else
+// in the player's.
+const probedAt = argv.indexOf('--probed');
+const probed = probedAt >= 0 ? argv.splice(probedAt, 2)[1] : null;
 const options = parseArguments(argv);
 
 // Each file raw and gzipped; then what a browser loads of them: every file but the form of
@@ -53,7 +59,6 @@ async function firstVisit(folder) {
       ({ url: request.url(), bytes: sizes.responseHeadersSize + sizes.responseBodySize }))));
     const page = await context.newPage();
     await page.goto(own.url);
-    await settle(page);
     await workerControls(page);
     await page.waitForTimeout(500);
     const sizes = await Promise.all(received);
@@ -108,7 +113,9 @@ try {
   console.log(`a first visit, gzipped, until the worker keeps the files: ${visit.received} B received in ` +
     `${visit.responses} responses; bodies sent ${visit.bodies} B: ${visit.files}`);
   console.log(`first frame after navigation start, fresh headless Chromium: ${summary(await firstFrames(server))}`);
-  const taps = await tapsToLetters(server);
+  const probedServer = await serveFolder(probed ?? options.page);
+  const taps = await tapsToLetters(probedServer);
+  await probedServer.close();
   console.log(`tap (touch event's time) to the letter on the canvas (360x640): ${summary(taps.times)}`);
   console.log(`  of which from the page's touch handler to the canvas: ${summary(taps.afterHandler)}`);
 } finally {

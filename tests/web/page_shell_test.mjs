@@ -325,7 +325,7 @@ test('the page names itself in Finnish and labels what it shows', async () => {
       (await button.textContent());
     assert.ok(name && name.trim().length > 0, 'a button has no name');
   }
-  assert.equal(await page.locator('#keyboard button[data-key="Enter"]').getAttribute('aria-label'), 'Enter, jatka');
+  assert.equal(await page.locator('#keyboard button[data-key="Enter"]').getAttribute('aria-label'), 'Enter jatka');
   // A touch screen shows no tooltips, and a phone's buttons no words: the how-to names each
   // button beside its picture.
   await page.locator('#help-button').tap();

@@ -1,33 +1,20 @@
-// The page's side of the bridge the program calls (page_library.js), with what the page
-// notes of the game as it goes.
-const kSoundsKept = 1000;
+// The page's side of the bridge the program calls (page_library.js). What the tests watch
+// of it is noted by the probe (probes.js), in the tests' build alone.
+let pictureOnCanvas = false;  // the game's first picture is on the canvas
 
 const nallePage = {
-  frames: 0,          // pictures shown
-  firstFrameMs: null, // page time of the first picture
-  lastFrameMs: null,  // page time of the last picture
-  keys: 0,            // keys handed to the game
-  waits: 0,           // times the game has waited for a key
-  keysAtWait: 0,      // keys handed over before the last wait: all of them taken and done
-  games: 0,           // games started on the page
-  sounds: [],         // [frequency, seconds] of the last square waves this game sounded
-  announcements: [],  // the screen text's changes, as a screen reader is told them
-  lastKeyMs: null,    // page time the last key handed to the game was pressed
-  frameAfterKeyMs: null, // page time of the first picture shown after that key
-  lastWaitMs: null,   // page time of the last wait for a key
   muted: false,
   stopped: false,
-  message: '',
+  message: '',        // why the program stopped, when it did not end normally
 
   present(rgba, width, height) {
     if (width !== canvas.width || height !== canvas.height) return;  // a size already left
     // The program's own pixels, not a copy of them.
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
     context.putImageData(new ImageData(pixels, width, height), 0, 0);
-    this.lastFrameMs = performance.now();
-    if (this.lastKeyMs !== null && this.frameAfterKeyMs === null) this.frameAfterKeyMs = this.lastFrameMs;
-    if (this.frames++ === 0) {
-      this.firstFrameMs = this.lastFrameMs;
+    probe?.frame();
+    if (!pictureOnCanvas) {
+      pictureOnCanvas = true;
       // Once the browser has shown it (a frame later): the picture at full size, the
       // column beside it, and whatever waited for the first picture.
       requestAnimationFrame(() => requestAnimationFrame(() => {
@@ -72,21 +59,12 @@ const nallePage = {
     oscillator.connect(gain).connect(speaker);
     oscillator.start(start);
     oscillator.stop(start + seconds);
-    this.sounds.push([frequency, seconds]);
-    if (this.sounds.length > kSoundsKept) this.sounds.shift();
-  },
-
-  // The speaker's loudness now: 0 when muted, 1 otherwise (null before the first key).
-  speakerGain() {
-    return speaker ? speaker.gain.value : null;
+    probe?.sound(frequency, seconds);
   },
 
   // The game waits for a key; until the picture has its full size the page is not done.
   waiting() {
-    if (!fullSize) return;
-    this.waits++;
-    this.keysAtWait = this.keys;
-    this.lastWaitMs = performance.now();
+    if (fullSize) probe?.waiting();
   },
 
   // The end of the program: after the player's ESC the screen goes dark as the PC's

@@ -39,7 +39,8 @@ function keyButton(key, label, does) {
     words.textContent = does;
     button.append(words);
   }
-  button.setAttribute('aria-label', does ? `${label}, ${does}` : label);
+  // The name holds the words shown, as they are shown (a voice control finds it by them).
+  button.setAttribute('aria-label', does ? `${label} ${does}` : label);
   return button;
 }
 

@@ -11,9 +11,7 @@ function sendKey(key, modifiers, pressedMs) {
   startAudio();
   game.stringToUTF8(key, game._nalle_key_buffer(), 64);
   if (!game._nalle_key(modifiers)) return false;
-  nallePage.keys++;
-  nallePage.lastKeyMs = pressedMs;
-  nallePage.frameAfterKeyMs = null;
+  probe?.key(pressedMs);
   if (keyWaker) Promise.resolve().then(keyWaker);
   return true;
 }

@@ -36,13 +36,12 @@ function startGame() {
   soundsEnd = 0;
   nallePage.stopped = false;
   nallePage.message = '';
-  nallePage.sounds = [];
-  nallePage.games++;
+  probe?.gameStarted();
   window.nalleRecording?.beginGame();
   window.nalleResults?.programStarted();
   gameFacts.programChanged();
   showScreenText('');
-  show(nallePage.frames === 0 ? kLoadingLine : '');
+  show(pictureOnCanvas ? '' : kLoadingLine);
   if (keyboard.hidden === keyboardShown()) showKeyboard();  // a replay begun or ended
   const module = {
     arguments: gameArguments(),

@@ -1,7 +1,6 @@
 // ---- The screen's text for screen readers: one element for each phrase, by its place on
 // the screen. Only the phrases that changed are touched, so a screen reader says each
 // change once and nothing at all when the game redraws the same text.
-const kAnnouncementsKept = 100;
 const phrases = new Map();  // "row column" -> element
 
 function showScreenText(text) {
@@ -36,6 +35,5 @@ function showScreenText(text) {
     phrases.set(place, element);
   }
   if (changed.length === 0) return;
-  nallePage.announcements.push(changed.join('\n'));
-  if (nallePage.announcements.length > kAnnouncementsKept) nallePage.announcements.shift();
+  probe?.told(changed.join('\n'));
 }
