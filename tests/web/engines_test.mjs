@@ -125,7 +125,7 @@ test('a lost game by taps, each step the runner\'s; Esc and "Pelaa uudelleen"; k
       await browser.press(key);
       await settle();
     }
-    assert.equal(await browser.waitFor(() => window.nalleResults && nalleResults.kept), 2);
+    await browser.waitFor(() => window.nalleResults?.kept === 2);
   });
   assert.deepEqual(await browser.pageErrors(), []);
 });
