@@ -6,7 +6,9 @@ function helpIsOpen() {
 // The how-to names each of the page's buttons beside its picture: a touch screen shows no
 // tooltips, and a phone's buttons show no words.
 function nameButtonsInHelp() {
-  const items = [...document.querySelectorAll('#buttons button')].filter((button) => !button.hidden).map((button) => {
+  const named = [...document.querySelectorAll('#buttons button')]
+    .filter((button) => !button.hidden && button.querySelector('svg') && button.querySelector('.label'));
+  const items = named.map((button) => {
     const item = document.createElement('li');
     item.append(button.querySelector('svg').cloneNode(true), button.querySelector('.label').textContent);
     return item;
