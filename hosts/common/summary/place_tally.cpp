@@ -1,7 +1,8 @@
 #include "summary/place_tally.h"
 
 #include <algorithm>
-#include <map>
+
+#include "place_table.h"
 
 #include "summary/summary_lines.h"
 
@@ -9,13 +10,15 @@ namespace nalle {
 
 std::vector<PlaceTally> tallyPlaces(const std::vector<GameSummary>& games)
 {
-    std::map<int, PlaceTally> tallies;
+    // One slot a place of the table, in its order. (Plainer than a map, and the page
+    // downloads every template this uses.)
+    std::vector<PlaceTally> tallies(kPlaceCount + 1);
     std::size_t order = 0;
     for (const GameSummary& game : games) {
         for (const RoundSummary& round : game.rounds) {
             ++order;
-            if (round.place <= 0) continue;
-            PlaceTally& tally = tallies[round.place];
+            if (round.place <= 0 || round.place > kPlaceCount) continue;
+            PlaceTally& tally = tallies[static_cast<std::size_t>(round.place)];
             tally.place = round.place;
             tally.country = round.country;
             tally.capital = round.capital;
@@ -27,8 +30,8 @@ std::vector<PlaceTally> tallyPlaces(const std::vector<GameSummary>& games)
         }
     }
     std::vector<PlaceTally> out;
-    out.reserve(tallies.size());
-    for (auto& [place, tally] : tallies) out.push_back(std::move(tally));
+    for (PlaceTally& tally : tallies)
+        if (tally.asked > 0) out.push_back(std::move(tally));
     return out;
 }
 
@@ -36,7 +39,8 @@ std::vector<PlaceTally> placesNotSolved(const std::vector<PlaceTally>& tally)
 {
     std::vector<PlaceTally> out;
     std::copy_if(tally.begin(), tally.end(), std::back_inserter(out), [](const PlaceTally& t) { return t.notSolved > 0; });
-    std::stable_sort(out.begin(), out.end(), [](const PlaceTally& a, const PlaceTally& b) {
+    // Every place's last round is another: the order is total, and a plain sort will do.
+    std::sort(out.begin(), out.end(), [](const PlaceTally& a, const PlaceTally& b) {
         if (a.notSolved != b.notSolved) return a.notSolved > b.notSolved;
         return a.lastAsked > b.lastAsked;
     });
@@ -48,7 +52,7 @@ std::vector<PlaceTally> placesSolvedWithErrors(const std::vector<PlaceTally>& ta
     std::vector<PlaceTally> out;
     std::copy_if(tally.begin(), tally.end(), std::back_inserter(out),
                  [](const PlaceTally& t) { return t.solvedWithErrors > 0; });
-    std::stable_sort(out.begin(), out.end(), [](const PlaceTally& a, const PlaceTally& b) {
+    std::sort(out.begin(), out.end(), [](const PlaceTally& a, const PlaceTally& b) {
         if (a.solvedWithErrors != b.solvedWithErrors) return a.solvedWithErrors > b.solvedWithErrors;
         if (a.wrongLetters != b.wrongLetters) return a.wrongLetters > b.wrongLetters;
         return a.lastAsked > b.lastAsked;

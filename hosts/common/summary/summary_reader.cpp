@@ -1,10 +1,10 @@
 #include "summary/summary_reader.h"
 
+#include <algorithm>
 #include <charconv>
-#include <map>
 #include <optional>
 #include <string>
-#include <variant>
+#include <vector>
 
 #include "text/cp437.h"
 #include "text/shown_value.h"
@@ -24,8 +24,26 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
-using Value = std::variant<std::string, std::int64_t, bool>;
-using Object = std::map<std::string, Value, std::less<>>;
+// A field's value: a string, a whole number or a boolean. (Plain, not a variant in a map:
+// the page carries this reader, and every template it instantiates is bytes to download.)
+struct Value {
+    enum class Kind { Text, Number, Flag } kind = Kind::Text;
+    std::string text;
+    std::int64_t number = 0;
+    bool flag = false;
+};
+struct Field {
+    std::string name;
+    Value value;
+};
+using Object = std::vector<Field>;
+
+Value textValue(std::string text)
+{
+    Value v;
+    v.text = std::move(text);
+    return v;
+}
 
 // One flat JSON object: strings, whole numbers and booleans, the only values the lines hold.
 class LineParser {
@@ -43,7 +61,13 @@ public:
             for (;;) {
                 std::string name = string();
                 expect(':');
-                fields[std::move(name)] = value();
+                Value v = value();
+                // As in JSON readers at large, the last of a name given twice counts.
+                auto same = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == name; });
+                if (same != fields.end())
+                    same->value = std::move(v);
+                else
+                    fields.push_back({std::move(name), std::move(v)});
                 skipBlanks();
                 if (peek() == ',') {
                     ++at_;
@@ -79,21 +103,24 @@ private:
     {
         skipBlanks();
         char c = peek();
-        if (c == '"') return string();
+        if (c == '"') return textValue(string());
+        Value v;
+        v.kind = Value::Kind::Flag;
         if (text_.substr(at_).starts_with("true")) {
             at_ += 4;
-            return true;
+            v.flag = true;
+            return v;
         }
         if (text_.substr(at_).starts_with("false")) {
             at_ += 5;
-            return false;
+            return v;
         }
-        std::int64_t number = 0;
-        auto [end, error] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), number);
+        v.kind = Value::Kind::Number;
+        auto [end, error] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), v.number);
         if (error != std::errc{}) fail("no value");
         at_ = static_cast<std::size_t>(end - text_.data());
         if (peek() == '.' || peek() == 'e' || peek() == 'E') fail("not a whole number");
-        return number;
+        return v;
     }
 
     unsigned hex4()
@@ -157,26 +184,45 @@ private:
     std::size_t at_ = 0;
 };
 
-template <typename T>
-std::optional<T> field(const Object& object, std::string_view name)
+// The field of that name and kind; nothing when it is missing, an error when it is of
+// another kind.
+const Value* field(const Object& object, std::string_view name, Value::Kind kind)
 {
-    auto it = object.find(name);
-    if (it == object.end()) return std::nullopt;
-    if (const T* value = std::get_if<T>(&it->second)) return *value;
-    throw SummaryReadError("the field \"" + std::string(name) + "\" has the wrong type");
+    for (const Field& f : object) {
+        if (f.name != name) continue;
+        if (f.value.kind != kind) throw SummaryReadError("the field \"" + std::string(name) + "\" has the wrong type");
+        return &f.value;
+    }
+    return nullptr;
 }
 
-template <typename T>
-T required(const Object& object, std::string_view name)
+const Value& required(const Object& object, std::string_view name, Value::Kind kind)
 {
-    std::optional<T> value = field<T>(object, name);
+    const Value* value = field(object, name, kind);
     if (!value) throw SummaryReadError("no field \"" + std::string(name) + "\"");
     return *value;
 }
 
+const std::string& text(const Object& object, std::string_view name)
+{
+    return required(object, name, Value::Kind::Text).text;
+}
+
+std::string textOr(const Object& object, std::string_view name, std::string otherwise)
+{
+    const Value* value = field(object, name, Value::Kind::Text);
+    return value ? value->text : otherwise;
+}
+
+std::int64_t numberOr(const Object& object, std::string_view name, std::int64_t otherwise)
+{
+    const Value* value = field(object, name, Value::Kind::Number);
+    return value ? value->number : otherwise;
+}
+
 int number(const Object& object, std::string_view name)
 {
-    std::int64_t value = required<std::int64_t>(object, name);
+    std::int64_t value = required(object, name, Value::Kind::Number).number;
     if (value < -(1 << 30) || value > (1 << 30)) throw SummaryReadError("\"" + std::string(name) + "\" is out of range");
     return static_cast<int>(value);
 }
@@ -187,16 +233,16 @@ RoundSummary roundOf(const Object& line)
     round.number = number(line, "round");
     round.place = number(line, "place");
     if (round.place < 0 || round.place > 62) throw SummaryReadError("no such place");
-    round.question = required<std::string>(line, "question");
-    round.answer = required<std::string>(line, "answer");
-    round.country = required<std::string>(line, "country");
-    round.capital = required<std::string>(line, "capital");
-    round.solved = required<bool>(line, "solved");
-    round.wrong = required<std::string>(line, "wrong");
+    round.question = text(line, "question");
+    round.answer = text(line, "answer");
+    round.country = text(line, "country");
+    round.capital = text(line, "capital");
+    round.solved = required(line, "solved", Value::Kind::Flag).flag;
+    round.wrong = text(line, "wrong");
     round.misses = number(line, "misses");
-    round.keys = field<std::string>(line, "keys").value_or("");
-    round.keysLeftOut = field<std::int64_t>(line, "keys_left_out").value_or(0);
-    round.milliseconds = field<std::int64_t>(line, "ms").value_or(0);
+    round.keys = textOr(line, "keys", "");
+    round.keysLeftOut = numberOr(line, "keys_left_out", 0);
+    round.milliseconds = numberOr(line, "ms", 0);
     return round;
 }
 
@@ -223,18 +269,18 @@ std::vector<GameSummary> readSummaryLines(std::string_view lines)
         if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;
         try {
             Object object = LineParser(line).object();
-            std::string kind = required<std::string>(object, "kind");
+            std::string kind = text(object, "kind");
             if (kind == "round") {
                 rounds.push_back(roundOf(object));
             } else if (kind == "game") {
                 GameSummary game;
                 game.number = number(object, "game");
-                std::string mode = required<std::string>(object, "mode");
+                std::string mode = text(object, "mode");
                 if (mode != "V" && mode != "K") throw SummaryReadError("no such mode: " + shownValue(mode));
                 game.mode = mode[0];
-                game.outcome = outcomeOf(required<std::string>(object, "outcome"));
-                game.startMilliseconds = field<std::int64_t>(object, "start_ms").value_or(0);
-                game.milliseconds = field<std::int64_t>(object, "ms").value_or(0);
+                game.outcome = outcomeOf(text(object, "outcome"));
+                game.startMilliseconds = numberOr(object, "start_ms", 0);
+                game.milliseconds = numberOr(object, "ms", 0);
                 game.rounds = std::move(rounds);
                 rounds.clear();
                 games.push_back(std::move(game));
