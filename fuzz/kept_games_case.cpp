@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "case_failure.h"
+#include "counted_host.h"
 #include "game.h"
 #include "headless_host.h"
 #include "history/game_history.h"
@@ -17,29 +18,6 @@
 
 namespace nalle::fuzzing {
 namespace {
-
-constexpr std::size_t kMostWaits = 100000;
-
-// The runner's host, its waits counted, so a replay that never ends is caught.
-class CountedHost final : public Host {
-public:
-    explicit CountedHost(HeadlessHost& host) : host_(host) {}
-    void waitForInput() override
-    {
-        require(++waits_ < kMostWaits, "a replay that does not end");
-        host_.waitForInput();
-    }
-    void delay(int milliseconds) override { host_.delay(milliseconds); }
-    void tone(int frequency, double duration) override { host_.tone(frequency, duration); }
-    void playTune(std::string_view music, const std::vector<Note>& notes) override { host_.playTune(music, notes); }
-    double clockSeconds() override { return host_.clockSeconds(); }
-    void exitToSystem() override { host_.exitToSystem(); }
-    void keyTaken(const KeyText& key) override { host_.keyTaken(key); }
-
-private:
-    HeadlessHost& host_;
-    std::size_t waits_ = 0;
-};
 
 std::vector<GameSummary> playedAgain(const KeyScript& script)
 {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "case_failure.h"
+#include "counted_host.h"
 #include "clock/virtual_clock.h"
 #include "game.h"
 #include "headless_host.h"
@@ -23,7 +24,7 @@ namespace {
 
 // Keys a replay may take before the case stops it: far more than a long input holds,
 // so only a replay that never ends reaches it.
-constexpr std::size_t kMostWaits = 100000;
+constexpr std::size_t kMostWaits = CountedHost::kMostWaits;
 
 // The steps as the recorder writes them, one a line.
 std::string writtenBack(const KeyScript& script)
@@ -83,27 +84,6 @@ private:
     KeyQueue& keys_;
     ReplaySchedule& schedule_;
     VirtualClock clock_;
-    std::size_t waits_ = 0;
-};
-
-// Counts the waits of the runner's host, so a replay that never ends is caught.
-class CountedHost final : public Host {
-public:
-    explicit CountedHost(HeadlessHost& host) : host_(host) {}
-    void waitForInput() override
-    {
-        require(++waits_ < kMostWaits, "a replay that does not end");
-        host_.waitForInput();
-    }
-    void delay(int milliseconds) override { host_.delay(milliseconds); }
-    void tone(int frequency, double duration) override { host_.tone(frequency, duration); }
-    void playTune(std::string_view music, const std::vector<Note>& notes) override { host_.playTune(music, notes); }
-    double clockSeconds() override { return host_.clockSeconds(); }
-    void exitToSystem() override { host_.exitToSystem(); }
-    void keyTaken(const KeyText& key) override { host_.keyTaken(key); }
-
-private:
-    HeadlessHost& host_;
     std::size_t waits_ = 0;
 };
 
