@@ -48,7 +48,7 @@ void WebSummary::keyJudged(const KeyText& typed, const KeyText& letter, KeyVerdi
     summarizer_.keyJudged(typed, letter, verdict);
     // The letter as the game compared it, each byte its code page 437 glyph, in UTF-8.
     std::string shown;
-    for (char c : letter) appendUtf8(shown, unicodeFromCp437(static_cast<std::uint8_t>(c)));
+    appendCp437Glyphs(shown, letter);
     const bool right = verdict == KeyVerdict::Right || verdict == KeyVerdict::RepeatedRight;
     nalle_page_key_judged(shown.c_str(), right ? 1 : 0);
 }

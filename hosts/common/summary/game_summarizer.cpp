@@ -51,7 +51,7 @@ void GameSummarizer::keyJudged(const KeyText& typed, const KeyText& letter, KeyV
         ++round_->keysLeftOut;
     if (verdict != KeyVerdict::Wrong) return;
     // As the list after "EI SOVI:" shows it: each byte as its code page 437 glyph.
-    for (char c : letter) appendUtf8(round_->wrong, unicodeFromCp437(static_cast<std::uint8_t>(c)));
+    appendCp437Glyphs(round_->wrong, letter);
     ++round_->misses;
 }
 

@@ -75,4 +75,9 @@ void appendUtf8(std::string& out, char32_t character)
     }
 }
 
+void appendCp437Glyphs(std::string& out, std::string_view cp437)
+{
+    for (char c : cp437) appendUtf8(out, unicodeFromCp437(static_cast<std::uint8_t>(c)));
+}
+
 }  // namespace nalle

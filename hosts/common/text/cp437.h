@@ -15,5 +15,7 @@ std::optional<std::uint8_t> cp437FromUnicode(char32_t character);
 
 // Appends a character as UTF-8.
 void appendUtf8(std::string& out, char32_t character);
+// Appends code page 437 bytes as the glyphs they show, in UTF-8.
+void appendCp437Glyphs(std::string& out, std::string_view cp437);
 
 }  // namespace nalle
