@@ -33,8 +33,7 @@ bool isControl(char32_t code)
            (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
 }
 
-}  // namespace
-
+// The escapes of shownValue over the whole value.
 std::string shownText(std::string_view part)
 {
     std::string shown;
@@ -54,6 +53,8 @@ std::string shownText(std::string_view part)
     }
     return shown;
 }
+
+}  // namespace
 
 std::string shownValue(std::string_view value)
 {

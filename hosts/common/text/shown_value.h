@@ -12,10 +12,8 @@ namespace nalle {
 // \u009b, \u202e, so a message stays one line and sends nothing to a terminal; a backslash is
 // doubled so the escapes cannot be forged.
 std::string shownValue(std::string_view value);
-// The same escapes, the whole value: a path or folder the reader needs in full.
-std::string shownText(std::string_view value);
 // A path as it is when it holds nothing a terminal would act on, so a Windows path keeps
-// its single backslashes; else shownText of it.
+// its single backslashes; else the whole path with the escapes of shownValue.
 std::string shownPath(std::string_view path);
 
 }  // namespace nalle
