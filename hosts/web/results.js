@@ -17,31 +17,6 @@
   const kClearance = 4;     // between the panel and what it keeps clear of
   const kReadableWidth = 200;  // narrower rooms are taken only when no other is left
 
-  const style = document.createElement('style');
-  style.textContent = `
-    #results { position: fixed; z-index: 3; overflow: auto; padding: 8px 10px; font-size: 13px;
-               background: #1c1c2a; border: 1px solid #556; border-radius: 8px;
-               user-select: text; -webkit-user-select: text; overscroll-behavior: contain; }
-    #results h2 { font-size: 15px; margin: 0 0 4px; color: #fc5; }
-    #results h3 { font-size: 13px; margin: 8px 0 4px; color: #fc5; }
-    #results h4 { font-size: 13px; margin: 6px 0 2px; font-weight: normal; color: #ccc; }
-    #results p { margin: 0 0 6px; }
-    #results table { border-collapse: collapse; width: 100%; font-size: 12px; }
-    #results th, #results td { text-align: left; padding: 1px 6px 1px 0; vertical-align: top; }
-    #results th { font-weight: normal; color: #aaa; }
-    #results tr.solved .mark { color: #7d7; }
-    #results tr.missed .mark { color: #f77; }
-    #results .note { font-size: 12px; color: #aaa; margin-top: 8px; }
-    #results .warning { color: #fb8; }
-    #results-close { float: right; }
-    #results .actions { display: flex; flex-wrap: wrap; gap: 6px; margin-top: 6px; }
-    #results .actions button { height: 32px; }
-    #results-confirm-clear { background: #6a1c1c; border-color: #b55; }
-    /* On a phone on its side the keys in the column beside the picture take three rows of
-       48 px while the results are open (200 px otherwise): the column above them is theirs. */
-    #app.beside.results-open #keyboard { height: min(100%, 144px); }
-  `;
-  document.head.appendChild(style);
 
   // ---- The games kept: one record a game, its summary's lines as the game gave them
   // (records of older pages hold the summary read into one JSON object instead).

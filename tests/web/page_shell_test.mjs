@@ -358,13 +358,15 @@ async function playAgainToTitle(page, press, name) {
   return (compareWithRunner(await canvasScreenshot(page), title.png)).count;
 }
 
-test('the page runs its own scripts alone (its Content-Security-Policy)', async () => {
+test('the page runs its own scripts and takes its own style alone (its Content-Security-Policy)', async () => {
   const { context, page, errors } = await openGame(run.browser, `${run.server.url}?clock=${kClock}`, kDesktop);
   await settle(page);
   const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
   assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'( 'sha256-[A-Za-z0-9+/]+=*'){3};/);
+  assert.match(policy, /style-src 'self' 'sha256-[A-Za-z0-9+/]+=*';/);
   assert.match(policy, /object-src 'none'; base-uri 'none'; form-action 'none'/);
-  // A script put into the page from outside, inline or from elsewhere, does not run.
+  // A script put into the page from outside, inline or from elsewhere, does not run, and a
+  // style put into it does not apply.
   const refused = await page.evaluate(async () => {
     const violations = [];
     document.addEventListener('securitypolicyviolation', (event) => violations.push(event.violatedDirective));
@@ -374,11 +376,17 @@ test('the page runs its own scripts alone (its Content-Security-Policy)', async 
     const foreign = document.createElement('script');
     foreign.src = 'http://localhost:9/evil.js';
     document.body.appendChild(foreign);
+    const style = document.createElement('style');
+    style.textContent = '#screen { visibility: hidden; }';
+    document.head.appendChild(style);
     await new Promise((resolve) => setTimeout(resolve, 200));
-    return { injected: window.injected === true, violations };
+    return { injected: window.injected === true, styled: getComputedStyle(document.getElementById('screen')).visibility,
+      violations };
   });
   assert.equal(refused.injected, false);
-  assert.deepEqual(refused.violations.map((directive) => directive.replace(/-elem$/, '')), ['script-src', 'script-src']);
+  assert.equal(refused.styled, 'visible');
+  assert.deepEqual(refused.violations.map((directive) => directive.replace(/-elem$/, '')).sort(),
+    ['script-src', 'script-src', 'style-src']);
   await context.close();
   // What the page itself does raised nothing (the policy's refusals are logged as errors).
   assert.deepEqual(errors.filter((error) => !/evil\.js|injected|Content Security Policy/.test(error)), []);
