@@ -6,7 +6,7 @@
 // value its physical key sends; the physical keyboard reaches the game as ever. Placed on
 // a grid of 22 half keys by three rows: [row, first column, columns, rows].
 let keyboardWanted = false;
-let answerLetters = null;  // the keys some answer holds, once the program has told them
+let answerLetters = null;  // the keys some answer holds, asked of the program at the first round
 let offered = { letters: false, keys: [] };
 const kColumns = 22;
 const kKeys = [];
@@ -85,7 +85,8 @@ function placeKeys() {
     shown.push(button);
   };
   if (offered.letters) {
-    for (const k of kKeys) if (answerLetters === null || answerLetters.includes(k.key)) place(k.button, k.area);
+    const letters = answerKeys();
+    for (const k of kKeys) if (letters === null || letters.includes(k.key)) place(k.button, k.area);
   }
   // One prompt key in the middle; two at the ends, with a key's width between them.
   const prompt = offered.keys.filter((key) => kPromptKeys.has(key));
@@ -104,10 +105,11 @@ function offerKeys(takes) {
   placeKeys();
 }
 
-// The program has told which letters its answers hold.
-function knowAnswerLetters(letters) {
-  answerLetters = [...letters];
-  placeKeys();
+// The letters the program's answers hold: the same for every instance, so asked once, when
+// a round first offers letters rather than before the first picture.
+function answerKeys() {
+  if (answerLetters === null && game) answerLetters = [...game.UTF8ToString(game._nalle_answer_letters())];
+  return answerLetters;
 }
 
 // The keyboard shows when the player wants it, but not while a recording plays. Its keys

@@ -58,7 +58,6 @@ function startGame() {
       if (instance !== generation) return;
       game = module;
       module._nalle_display_size(canvas.width, canvas.height);
-    knowAnswerLetters(module.UTF8ToString(module._nalle_answer_letters()));
     },
     onAbort: (what) => instance === generation && nallePage.stop(String(what)),
   };
