@@ -22,6 +22,7 @@ const nallePage = {
         sideDue = true;
         fitLayout();
         loadResults();
+        pictureOnScreen = true;
         pictureShown();
       }));
     }

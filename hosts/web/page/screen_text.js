@@ -1,7 +1,11 @@
 // ---- The screen's text for screen readers: one element for each phrase, by its place on
 // the screen. Only the phrases that changed are touched, so a screen reader says each
 // change once and nothing at all when the game redraws the same text.
+// The words wait for the first picture to be shown: they are the page's first text to lay
+// out, and a fresh browser takes milliseconds over its first text, which would hold the
+// picture back. A screen reader hears them a frame or two later.
 const phrases = new Map();  // "row column" -> element
+let wordsWaiting = null;    // the latest words, until the first picture is shown
 
 function showScreenText(text) {
   const wanted = new Map();
@@ -10,6 +14,15 @@ function showScreenText(text) {
     if (match) wanted.set(`${match[1]} ${match[2]}`, match[3]);
   }
   screenShown(wanted);
+  if (!pictureOnScreen) {
+    if (wordsWaiting === null) firstPicture.then(() => showWords(wordsWaiting));
+    wordsWaiting = wanted;
+    return;
+  }
+  showWords(wanted);
+}
+
+function showWords(wanted) {
   const changed = [];
   for (const [place, element] of phrases) {
     if (!wanted.has(place)) {

@@ -25,4 +25,5 @@ let newBuild = false;    // a new build's worker has taken the page over
 let fullSize = false;
 let sideDue = false;  // the column beside the picture: laid out after the first picture
 let pictureShown = null;  // once the browser has shown the first picture
+let pictureOnScreen = false;  // the browser has shown it
 const firstPicture = new Promise((resolve) => { pictureShown = resolve; });
