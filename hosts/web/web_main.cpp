@@ -169,7 +169,7 @@ int main(int argc, char** argv)
         nalle_page_stop((std::string("nalle: ") + error.what()).c_str());
         return nalle::kExitBadInput;
     } catch (const nalle::PlaceChoiceError& error) {
-        nalle_page_stop((std::string("nalle: places: ") + error.what()).c_str());
+        nalle_page_stop((std::string("nalle: ") + error.what()).c_str());
         return nalle::kExitBadInput;
     }
     if (options.practice) options.places = practiceFromPage();

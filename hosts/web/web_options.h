@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "places/place_choice.h"
+#include "text/two_languages.h"
 
 namespace nalle {
 
@@ -23,10 +24,11 @@ struct WebOptions {
     bool practice = false;
 };
 
-// A setting the page cannot use; what() is one line that says which and why.
-class WebOptionsError : public std::invalid_argument {
+// A setting the page cannot use; what() is one line that says which and why, in Finnish and
+// in English.
+class WebOptionsError : public PlayerError {
 public:
-    using std::invalid_argument::invalid_argument;
+    using PlayerError::PlayerError;
 };
 
 // Throws WebOptionsError, or PlaceChoiceError for a set of places it does not know.

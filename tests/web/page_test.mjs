@@ -334,7 +334,8 @@ test('a bad clock setting stops the page with one line saying why', async () => 
   const { context, page } = await openGame(run.browser, `${run.server.url}?clock=25:00:00`);
   await page.waitForFunction(() => window.nallePage && nallePage.stopped, null, { timeout: kSettleMilliseconds });
   const { message, frames } = await page.evaluate(() => ({ message: nallePage.message, frames: nallePage.frames }));
-  assert.equal(message, "nalle: clock: '25:00:00' is not a time HH:MM:SS.hh");
+  assert.equal(message,
+    "nalle: clock: '25:00:00' ei ole aika HH:MM:SS.hh / clock: '25:00:00' is not a time HH:MM:SS.hh");
   assert.equal(await page.locator('#status-text').textContent(), `Peli pysähtyi (the game stopped): ${message}`);
   assert.equal(frames, 0);
   await context.close();

@@ -57,11 +57,13 @@ TEST_P(BadWebOptionsTest, SaysWhatIsWrongInOneLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, BadWebOptionsTest, testing::Values(
-    BadCase{{"--fast"}, "unknown setting '--fast'"},
-    BadCase{{"--clock"}, "clock: a time HH:MM:SS.hh is missing"},
-    BadCase{{"--clock", "noon"}, "clock: 'noon' is not a time HH:MM:SS.hh"},
-    BadCase{{"--clock", "12:00:00", "extra"}, "unknown setting 'extra'"},
-    BadCase{{"--places"}, "places: the names of the places are missing"}));
+    BadCase{{"--fast"}, "tuntematon asetus '--fast' / unknown setting '--fast'"},
+    BadCase{{"--clock"}, "clock: aika HH:MM:SS.hh puuttuu / clock: a time HH:MM:SS.hh is missing"},
+    BadCase{{"--clock", "noon"}, "clock: 'noon' ei ole aika HH:MM:SS.hh / clock: 'noon' is not a time HH:MM:SS.hh"},
+    // What the page address brings is shown, not obeyed: a line break cannot start a line.
+    BadCase{{"--clock", "12\n00"}, "clock: '12\\n00' ei ole aika HH:MM:SS.hh / clock: '12\\n00' is not a time HH:MM:SS.hh"},
+    BadCase{{"--clock", "12:00:00", "extra"}, "tuntematon asetus 'extra' / unknown setting 'extra'"},
+    BadCase{{"--places"}, "places: paikkojen nimet puuttuvat / places: the names of the places are missing"}));
 
 }  // namespace
 }  // namespace nalle
