@@ -402,7 +402,9 @@ test('a first visit loads each file once: the worker keeps what the page has loa
   for (const { path: file, status } of own.sent) if (status === 200) bodies[file] = (bodies[file] ?? 0) + 1;
   const twice = Object.entries(bodies).filter(([, count]) => count > 1);
   assert.deepEqual(twice, [], `files sent more than once: ${JSON.stringify(own.sent)}`);
-  assert.ok(bodies['/nalle.js'] && (bodies['/nalle.wasm.gz'] || bodies['/nalle.wasm']), JSON.stringify(bodies));
+  // One form of the program: a server that gzips all it sends, the packed one too, must not
+  // make the page fetch the other.
+  assert.ok(bodies['/nalle.js'] && (bodies['/nalle.wasm.gz'] ^ bodies['/nalle.wasm']), JSON.stringify(bodies));
   assert.deepEqual(errors, []);
   await context.close();
 });
