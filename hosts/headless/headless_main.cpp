@@ -69,7 +69,8 @@ PlaceChoice chosenPlaces(const HeadlessOptions& options, const KeyScript& script
         if (!readKept)
             throw OptionError({"--places harjoittele: tämä ohjelma ei osaa lukea tallessa olevia pelejä",
                                "--places harjoittele: this program cannot read kept games"});
-        return practiceChoice(readKept(*options.historyPath));
+        // The runner writes nothing but its outputs: --history may be anyone's folder.
+        return practiceChoice(readKept(*options.historyPath, false));
     }
     if (request && request->kind == PlacesRequest::Kind::Regions) return regionChoice(request->regions);
     if (request) return {};

@@ -142,12 +142,10 @@ std::vector<CachedRecording> keptRecordingsIn(const fs::path& folder, bool updat
 
 }  // namespace
 
-std::vector<GameSummary> keptGamesIn(const std::filesystem::path& folder)
+std::vector<GameSummary> keptGamesIn(const std::filesystem::path& folder, bool keepCache)
 {
     std::vector<GameSummary> games;
-    // Practice only reads: the runner's --history may be any folder, and writes nothing
-    // but its outputs.
-    for (CachedRecording& recording : keptRecordingsIn(folder, false))
+    for (CachedRecording& recording : keptRecordingsIn(folder, keepCache))
         for (GameSummary& game : recording.games) games.push_back(std::move(game));
     return games;
 }

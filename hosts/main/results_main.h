@@ -13,8 +13,9 @@ namespace nalle {
 int printResults();
 
 // The games kept in a history folder, oldest first, each recording played again without a
-// window; a file that cannot be read or played is passed over with one line on stderr.
-// What --tulokset reads, and --paikat harjoittele (--places) with it.
-std::vector<GameSummary> keptGamesIn(const std::filesystem::path& folder);
+// window unless the folder's cache has it; a file that cannot be read or played is passed
+// over with one line on stderr. What --tulokset reads, and --paikat harjoittele (--places)
+// with it; with keepCache the cache is written anew as --tulokset writes it.
+std::vector<GameSummary> keptGamesIn(const std::filesystem::path& folder, bool keepCache);
 
 }  // namespace nalle

@@ -167,9 +167,11 @@ PlaceChoice chosenPlaces(const WindowOptions& options, const WindowRecording& re
     if (!readKept)
         throw PlaceChoiceError({"harjoittele: tämä ohjelma ei osaa lukea tallessa olevia pelejä",
                                 "harjoittele: this program cannot read kept games"});
-    // No folder, or one with no game yet: practice starts from places never asked.
+    // No folder, or one with no game yet: practice starts from places never asked. The
+    // player's own folder keeps the cache of its replayed games, so the next start replays
+    // only the games played since; with --no-history nothing is written there.
     const std::optional<std::filesystem::path> folder = historyFolderHere();
-    return practiceChoice(folder ? readKept(*folder) : std::vector<GameSummary>{});
+    return practiceChoice(folder ? readKept(*folder, !options.noHistory) : std::vector<GameSummary>{});
 }
 
 int playInWindow(const WindowOptions& options, WindowRecording& recording, const PlaceChoice& places)

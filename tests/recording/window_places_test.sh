@@ -3,8 +3,8 @@
 # --record: the recording's first line keeps the set, every round asks a place of it, the
 # window shows at every step what the headless runner shows replaying the recording so far,
 # and --replay in the window ends on the runner's final screen. With a folder of kept
-# games, the window's practice reads them (its history is the test's own folder), and the
-# set holds the places they missed.
+# games, the window's practice reads them (its history is the test's own folder), the set
+# holds the places they missed, and their replays are cached there.
 #
 # window_places_test.sh NALLE COMPARE_TOOL ROUND_KEYS PLACES [KEPT_GAMES_FOLDER]
 set -u
@@ -54,6 +54,14 @@ for place in $missed; do
     [[ "$numbers" == *" $place "* ]] || fail "the practice set has not the missed place $place: $header"
 done
 [ -z "$missed" ] || echo "ok: the practice set holds every place the kept games missed ($missed)"
+if [ -n "$kept" ]; then
+    # The replayed games are cached in the player's folder, as --tulokset caches them.
+    for file in "$kept"/*.rec; do
+        grep -qF " $(basename "$file")" "$history/results-cache.jsonl" 2>/dev/null ||
+            fail "the practice left no cache of $(basename "$file") in $history"
+    done
+    echo "ok: the practice cached the kept games' replays"
+fi
 
 right=$(sed -n 1p <<<"$("$round_keys" "$rec" V)")
 wrong=$(sed -n 2p <<<"$("$round_keys" "$rec" V)")

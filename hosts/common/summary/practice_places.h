@@ -11,7 +11,8 @@ namespace nalle {
 
 // The games kept in a history folder, oldest first, read by whichever program has the
 // reader (nalle's, the one --tulokset uses): the runner and the window are handed it.
-using KeptGamesReader = std::function<std::vector<GameSummary>(const std::filesystem::path& folder)>;
+// With keepCache the folder's cache of replayed games is written anew, as --tulokset does.
+using KeptGamesReader = std::function<std::vector<GameSummary>(const std::filesystem::path& folder, bool keepCache)>;
 
 // "harjoittele": the places the games show not written or written with wrong letters, the
 // most often missed first, then the latest asked; the first nine of them. Fewer
