@@ -13,5 +13,5 @@ if(NOT TARGET nalle_fuzz_cases)
         ${CMAKE_CURRENT_LIST_DIR}/summary_lines_case.cpp
     )
     target_include_directories(nalle_fuzz_cases PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-    target_link_libraries(nalle_fuzz_cases PUBLIC nalle_pictures nalle_headless nalle_history nalle_summary nalle_game_session)
+    target_link_libraries(nalle_fuzz_cases PUBLIC nalle_pictures nalle_headless nalle_history nalle_places nalle_summary nalle_game_session)
 endif()

@@ -13,6 +13,7 @@
 #include "host.h"
 #include "illegal_function_call.h"
 #include "music.h"
+#include "places/place_choice.h"
 #include "platform.h"
 #include "recording/key_script.h"
 #include "recording/recording_writer.h"
@@ -26,12 +27,14 @@ namespace {
 // so only a replay that never ends reaches it.
 constexpr std::size_t kMostWaits = CountedHost::kMostWaits;
 
-// The steps as the recorder writes them, one a line.
+// The steps as the recorder writes them, one a line, after the first line with the
+// recording's set of places.
 std::string writtenBack(const KeyScript& script)
 {
     std::string text;
     if (script.recording)
-        RecordingWriter([&](std::string_view line) { text += line; }, "fuzz", script.recording->startHundredths);
+        RecordingWriter([&](std::string_view line) { text += line; }, "fuzz", script.recording->startHundredths,
+                        script.recording->places);
     for (ScriptSteps steps = script.steps(); !steps.done(); steps.pop()) {
         const ScriptStep& step = steps.front();
         if (step.kind == ScriptStep::Kind::Clock) {
@@ -87,10 +90,10 @@ private:
     std::size_t waits_ = 0;
 };
 
-void playToTheEnd(Screen& screen, KeyQueue& keys, Host& host, std::string_view how)
+void playToTheEnd(Screen& screen, KeyQueue& keys, Host& host, const PlaceChoice& places, std::string_view how)
 {
     Platform platform(screen, keys, host);
-    Game game(platform);
+    Game game(platform, places.places);
     try {
         game.run();
     } catch (const ProgramStop&) {
@@ -126,6 +129,21 @@ void recordingReplayCase(std::span<const std::uint8_t> input)
     KeyScript reread = readKeyScript(again);
     require(!reread.damage, "a written-back recording reads as damaged: " + (reread.damage ? reread.damage->line() : ""));
     require(reread.stepList() == steps, "a written-back recording reads as other steps");
+    require(reread.recording.has_value() == script.recording.has_value() &&
+                (!script.recording || reread.recording->places == script.recording->places),
+            "a written-back recording keeps another set of places");
+
+    // Replayed with the places the recording keeps, as every host replays it; a set the
+    // table cannot give is refused in one line, as the hosts refuse it.
+    PlaceChoice places;
+    try {
+        places = scriptChoice(script);
+    } catch (const PlaceChoiceError& error) {
+        const std::string_view message = error.what();
+        require(!message.empty() && message.find_first_of("\r\n") == std::string_view::npos,
+                "a refused set of places told in more than one line");
+        return;
+    }
 
     {
         Screen screen;
@@ -134,14 +152,14 @@ void recordingReplayCase(std::span<const std::uint8_t> input)
         host.keepEvents(false);
         host.addSteps(script.steps());
         CountedHost counted(host);
-        playToTheEnd(screen, keys, counted, "the runner's replay");
+        playToTheEnd(screen, keys, counted, places, "the runner's replay");
     }
     {
         Screen screen;
         KeyQueue keys;
         ReplaySchedule schedule(script.steps());
         ScheduleHost host(keys, schedule, startClockOf(script));
-        playToTheEnd(screen, keys, host, "the window's replay");
+        playToTheEnd(screen, keys, host, places, "the window's replay");
     }
 }
 
