@@ -17,7 +17,6 @@
   const kClearance = 4;     // between the panel and what it keeps clear of
   const kReadableWidth = 200;  // narrower rooms are taken only when no other is left
 
-
   // ---- The games kept: one record a game, its summary's lines as the game gave them
   // (records of older pages hold the summary read into one JSON object instead).
   let database = null;
