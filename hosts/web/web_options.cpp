@@ -13,7 +13,9 @@ WebOptions parseWebOptions(const std::vector<std::string_view>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
         if (argument == "--places") {
-            if (i + 1 == arguments.size()) throw WebOptionsError(TwoLanguages{"places: paikkojen nimet puuttuvat", "places: the names of the places are missing"});
+            if (i + 1 == arguments.size())
+                throw WebOptionsError(
+                    TwoLanguages{"places: paikkojen nimet puuttuvat", "places: the names of the places are missing"});
             const PlacesRequest request = readPlacesRequest(arguments[++i]);
             // Practice is made from the games kept in the browser, once the program runs.
             options.practice = request.kind == PlacesRequest::Kind::Practice;
