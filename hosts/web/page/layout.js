@@ -13,6 +13,16 @@ const kSideRoomy = 300;
 const kSideKeys = 300;
 const kKeysBelow = 3 * 36 + 2 * 4;
 
+// The stage's box as fitLayout last placed the picture in it. A ResizeObserver calls
+// back once at the first frame whatever the size; a layout forced there would hold back
+// the frame, which may be the one showing the first picture.
+let placedIn = '';
+const boxText = (box) => `${box.left} ${box.top} ${box.width} ${box.height}`;
+
+function fitLayoutIfStageChanged() {
+  if (boxText(stage.getBoundingClientRect()) !== placedIn) fitLayout();
+}
+
 function fitLayout() {
   const width = window.innerWidth;
   const height = window.innerHeight;
@@ -36,6 +46,7 @@ function fitLayout() {
   help.hidden = !(roomy && fullSize) && helpButton.getAttribute('aria-expanded') !== 'true';
   const ratio = window.devicePixelRatio || 1;
   const box = stage.getBoundingClientRect();
+  placedIn = boxText(box);
   const { cssWidth, cssHeight } = pictureSize(box.width, box.height, ratio);
   const deviceWidth = Math.round(cssWidth * ratio);
   const deviceHeight = Math.round(cssHeight * ratio);

@@ -30,7 +30,7 @@ function startPage() {
   window.addEventListener('keydown', onKeyDown);
   window.addEventListener('resize', fitLayout);
   // The stage also changes with the page's own lines (a message, the keyboard shown).
-  if (window.ResizeObserver) new ResizeObserver(() => fitLayout()).observe(stage);
+  if (window.ResizeObserver) new ResizeObserver(fitLayoutIfStageChanged).observe(stage);
   window.addEventListener('orientationchange', fitLayout);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', fitLayout);
   // A touch screen's first layout needs its keyboard's setting. Elsewhere the settings
