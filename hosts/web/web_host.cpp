@@ -29,9 +29,16 @@ WebHost::WebHost(const Screen& screen, std::optional<double> clockStart) : scree
 void WebHost::waitForInput()
 {
     present();
-    tellScreenText();
-    nalle_page_waiting();
+    // The program's first picture goes up alone. Its text (about a millisecond to read
+    // back) and the word that the game waits come after the first sleep, from which the
+    // page wakes the game after the frame that shows the picture.
+    const bool firstWait = !toldTextVersion_;
+    if (!firstWait) {
+        tellScreenText();
+        nalle_page_waiting();
+    }
     nalle_page_sleep(0.0, 1);
+    if (firstWait) tellScreenText();
     paceMilliseconds_ = kNoPause;
     if (!replay_) return;
     replay_->feed(*replayKeys_, static_cast<std::int64_t>(emscripten_get_now() - replayStartMilliseconds_));

@@ -40,7 +40,9 @@ const nallePage = {
     };
     if (wakeOnKey) {
       keyWaker = wake;
-      requestAnimationFrame(wake);
+      // Until the first picture is on the screen the game wakes after the display frame,
+      // not in it: the frame that shows the first picture waits for nothing else.
+      requestAnimationFrame(pictureOnScreen ? wake : () => setTimeout(wake));
     } else {
       setTimeout(wake, milliseconds);
     }
