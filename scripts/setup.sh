@@ -2,7 +2,7 @@
 # Installs what a fresh Debian machine needs, with apt-get (as root, or through sudo).
 #   setup.sh              everything: the build, the game, the tests, the fuzzers, the browser build
 #   setup.sh --play       only building and playing the game (scripts/packages/play.txt)
-#   setup.sh --web        only building the web page (web.txt: emscripten, cmake, make, terser)
+#   setup.sh --web        only building the web page (web.txt: emscripten, cmake, make, terser, zopfli)
 #   setup.sh --web-tests  building the web page and running its tests (web.txt, web-tests.txt
 #                         and the node modules of setup.d/web.sh)
 #   setup.sh --windows    only building the Windows zip (windows.txt: mingw-w64, cmake, zip)
