@@ -30,8 +30,8 @@ void WebHost::waitForInput()
 {
     present();
     // The program's first picture goes up alone. Its text (about a millisecond to read
-    // back) and the word that the game waits come after the first sleep, from which the
-    // page wakes the game after the frame that shows the picture.
+    // back) and the page's "waiting" come after the first sleep, from which the page
+    // wakes the game after the frame that shows the picture.
     const bool firstWait = !toldTextVersion_;
     if (!firstWait) {
         tellScreenText();
