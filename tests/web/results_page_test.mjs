@@ -36,6 +36,16 @@ function runnerSummary() {
     { encoding: 'utf8' });
 }
 const parsedLines = (text) => text.split('\n').filter((line) => line).map((line) => JSON.parse(line));
+// Summary lines without their times (the fields ending in ms), as two plays of the same keys
+// match.
+const withoutTimes = (lines) => lines.map((line) => Object.fromEntries(Object.entries(line)
+  .filter(([name]) => !/(^|_)ms$/.test(name))));
+
+// A recording's text played on the page as a chosen file, until its replay is under way.
+async function replayOnPage(page, name, text) {
+  await page.setInputFiles('#recording-file', { name, mimeType: 'text/plain', buffer: Buffer.from(text) });
+  await page.waitForFunction(() => nalleResults.keptState === 'replay', null, { timeout: 60000 });
+}
 
 async function type(page, keys, press = pressKey) {
   for (const key of keys) {
@@ -255,9 +265,7 @@ test('a replayed recording is not kept among the games played', async () => {
   await type(page, ['Enter', 'Enter']);
   await playTheGame(page, 1);
   const recording = await page.evaluate(() => nalleRecording.text());
-  await page.setInputFiles('#recording-file', { name: 'peli.rec', mimeType: 'text/plain',
-    buffer: Buffer.from(recording) });
-  await page.waitForFunction(() => nalleResults.keptState === 'replay', null, { timeout: 60000 });
+  await replayOnPage(page, 'peli.rec', recording);
   await keptAre(page, 1);
   assert.match(await page.locator('#results-kept').textContent(), /Toistettua tallennetta.*1 peli tallessa/);
   assert.deepEqual(await rows(page, '#results-not-solved'), [['IRLANTI', 'DUBLIN', '1/1']]);
@@ -320,15 +328,14 @@ test('a set of places chosen outside a game: the runner\'s game of that set, rem
   const script = '{ENTER}{ENTER}v2345678';
   const runner = execFileSync(options.nalle, ['--headless', '--clock', kClock, '--places', 'eurooppa', '--keys', script,
     '--summary', '-'], { encoding: 'utf8' });
-  const withoutTimes = (text) => parsedLines(text).map((line) => Object.fromEntries(Object.entries(line)
-    .filter(([name]) => !/(^|_)ms$/.test(name))));
   const playEurope = async (kept) => {
     await type(page, keys.slice(0, 3));
     assert.equal(await choice.isVisible(), false, 'the choice of places during a game');
     await type(page, keys.slice(3));
     await keptAre(page, kept);
     assert.equal(await choice.isVisible(), true, 'no choice of places after the game');
-    assert.deepEqual(withoutTimes(await page.evaluate(() => nalleResults.lastLines)), withoutTimes(runner));
+    assert.deepEqual(withoutTimes(parsedLines(await page.evaluate(() => nalleResults.lastLines))),
+      withoutTimes(parsedLines(runner)));
   };
   await playEurope(1);
   const recording = await page.evaluate(() => nalleRecording.text());
@@ -339,10 +346,9 @@ test('a set of places chosen outside a game: the runner\'s game of that set, rem
   await playEurope(2);
   // Played back with every place chosen, the recording asks its own set's places.
   await choosePlaces(page, 'kaikki');
-  await page.setInputFiles('#recording-file', { name: 'eurooppa.rec', mimeType: 'text/plain',
-    buffer: Buffer.from(recording) });
-  await page.waitForFunction(() => nalleResults.keptState === 'replay', null, { timeout: 60000 });
-  assert.deepEqual(withoutTimes(await page.evaluate(() => nalleResults.lastLines)), withoutTimes(runner));
+  await replayOnPage(page, 'eurooppa.rec', recording);
+  assert.deepEqual(withoutTimes(parsedLines(await page.evaluate(() => nalleResults.lastLines))),
+    withoutTimes(parsedLines(runner)));
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -360,8 +366,6 @@ test('"Harjoittele" asks the places the kept games missed, and its recording rep
   const practice = parsedLines(await page.evaluate(() => nalleResults.lastLines));
   // The missed places, then the first places of the table never asked: a whole game's nine.
   assert.ok([16, 45, 1, 2, 3, 4, 5, 6, 7].includes(practice[0].place), `asked place ${practice[0].place}`);
-  const withoutTimes = (lines) => lines.map((line) => Object.fromEntries(Object.entries(line)
-    .filter(([name]) => !/(^|_)ms$/.test(name))));
   // The runner plays the page's recording to the same rounds.
   const recording = await page.evaluate(() => nalleRecording.text());
   const file = path.join(options.out, 'practice.rec');
@@ -371,9 +375,7 @@ test('"Harjoittele" asks the places the kept games missed, and its recording rep
   assert.deepEqual(withoutTimes(replayed), withoutTimes(practice));
   // And so does the page with every place chosen.
   await choosePlaces(page, 'kaikki');
-  await page.setInputFiles('#recording-file', { name: 'harjoittele.rec', mimeType: 'text/plain',
-    buffer: Buffer.from(recording) });
-  await page.waitForFunction(() => nalleResults.keptState === 'replay', null, { timeout: 60000 });
+  await replayOnPage(page, 'harjoittele.rec', recording);
   assert.deepEqual(withoutTimes(parsedLines(await page.evaluate(() => nalleResults.lastLines))),
     withoutTimes(practice));
   assert.deepEqual(errors, []);
