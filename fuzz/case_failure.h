@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace nalle::fuzzing {
 
@@ -15,6 +16,12 @@ public:
 inline void require(bool holds, const std::string& what)
 {
     if (!holds) throw CaseFailure(what);
+}
+
+// What the program tells a player or a caller is one line: some words and no line break.
+inline void requireOneLine(std::string_view message, const std::string& what)
+{
+    require(!message.empty() && message.find_first_of("\r\n") == std::string_view::npos, what);
 }
 
 }  // namespace nalle::fuzzing

@@ -72,9 +72,7 @@ void keptGamesCase(std::span<const std::uint8_t> input)
     try {
         kept = readKeptRecording(text);
     } catch (const KeyScriptError& error) {
-        const std::string_view message = error.what();
-        require(!message.empty() && message.find_first_of("\r\n") == std::string_view::npos,
-                "a refusal of more than one line");
+        requireOneLine(error.what(), "a refusal of more than one line");
         return;
     }
     require(kept.lastLineCut == (whole > 0 && whole < text.size()), "a cut last line not told, or told of none");

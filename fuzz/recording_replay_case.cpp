@@ -117,9 +117,7 @@ void recordingReplayCase(std::span<const std::uint8_t> input)
     try {
         script = readKeyScript(text);
     } catch (const KeyScriptError& error) {
-        const std::string_view message = error.what();
-        require(!message.empty() && message.find_first_of("\r\n") == std::string_view::npos,
-                "a refusal of more than one line");
+        requireOneLine(error.what(), "a refusal of more than one line");
         return;
     }
     if (script.damage) require(script.damage->line().find_first_of("\r\n") == std::string::npos, "damage told in two lines");
@@ -139,9 +137,7 @@ void recordingReplayCase(std::span<const std::uint8_t> input)
     try {
         places = scriptChoice(script);
     } catch (const PlaceChoiceError& error) {
-        const std::string_view message = error.what();
-        require(!message.empty() && message.find_first_of("\r\n") == std::string_view::npos,
-                "a refused set of places told in more than one line");
+        requireOneLine(error.what(), "a refused set of places told in more than one line");
         return;
     }
 

@@ -16,9 +16,7 @@ void summaryLinesCase(std::span<const std::uint8_t> input)
     try {
         games = readSummaryLines(lines);
     } catch (const SummaryReadError& error) {
-        const std::string_view message = error.what();
-        require(!message.empty() && message.find_first_of("\r\n") == std::string_view::npos,
-                "a refusal of more than one line");
+        requireOneLine(error.what(), "a refusal of more than one line");
         return;
     }
     requireSaneSummaries(games);
